@@ -1,0 +1,23 @@
+// qintern.h - helpers shared by the toolkit's modules (not public).
+#pragma once
+
+#include "qmx5.h"
+
+#include <cstddef>
+
+// Width and height of a block, signed 16-bit as the toolkit compares them.
+inline int blockw(const unsigned char *b) { return (int16_t)(b[0] | b[1] << 8); }
+inline int blockh(const unsigned char *b) { return (int16_t)(b[2] | b[3] << 8); }
+
+// Address of pixel (x, y) of the current destination.
+inline unsigned char *dest_at(int x, int y) { return abuf + (ptrdiff_t)y * QMX_SYS.xres + x; }
+
+// 1 when (x, y) lies inside the current destination (not the clip): the
+// guard that keeps the unchecked operations inside memory.
+inline int in_dest(int x, int y) { return x >= 0 && y >= 0 && x < QMX_SYS.xres && y < QMX_SYS.yres; }
+
+// 1 when (x, y) lies inside the clipping rectangle.
+inline int in_clip(int x, int y) { return x >= tx && x <= bx && y >= ty && y <= by; }
+
+// Ends the program from the toolkit: text mode 3, the message, the status.
+[[noreturn]] void qfatal(int textmode, int status, const char *fmt, ...);
