@@ -4,6 +4,7 @@
 #include "qmx5.h"
 
 #include <cstddef>
+#include <cstdio>
 
 // Width and height of a block, signed 16-bit as the toolkit compares them.
 inline int blockw(const unsigned char *b) { return (int16_t)(b[0] | b[1] << 8); }
@@ -21,3 +22,11 @@ inline int in_clip(int x, int y) { return x >= tx && x <= bx && y >= ty && y <= 
 
 // Ends the program from the toolkit: text mode 3, the message, the status.
 [[noreturn]] void qfatal(int textmode, int status, const char *fmt, ...);
+
+// Opens a loader's source, the pattern every loader follows: with a data
+// library set, the library positioned at the member's data (a missing member
+// or a wrong password ends the program); without one, the plain file.  Null
+// when it cannot be opened.  libsize() is the member's size, or the plain
+// file's length.
+FILE *libopen(const char *filename);
+long libsize(void);
