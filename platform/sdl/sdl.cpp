@@ -326,7 +326,9 @@ static void pump_poll(void)
         }
         return;
     }
-    if (!n) sleep_for_event(20);
+    // nothing to show and no input: whatever the program waits for is an
+    // event, which ends the sleep at once
+    if (!n) sleep_for_event(100);
 }
 
 // A wait until a given time, showing changed frames on the way.
