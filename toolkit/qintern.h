@@ -30,3 +30,8 @@ inline int in_clip(int x, int y) { return x >= tx && x <= bx && y >= ty && y <= 
 // file's length.
 FILE *libopen(const char *filename);
 long libsize(void);
+
+// The glyph of code in a font from qloadfont: width, height and the first
+// bitmap row.  0 when the code has no glyph or the font points outside
+// itself.
+int qfn_glyph(qmxfont font, int code, int *w, int *h, const unsigned char **bits);
