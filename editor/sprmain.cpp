@@ -1,67 +1,51 @@
 // sprmain.cpp - start-up, the main loop and shutdown.
 #include "sprite.h"
 #include "platform.h"
+#include "qmxconfig.h"
 
 #include <cstring>
 
-//----------------------------------------------------------------------------
-// The editing state
-//----------------------------------------------------------------------------
-unsigned char spr[64][64];
-unsigned char buf[64][64];
-int16_t sx = 1, sy = 1, rx = 64, ry = 64;
-int16_t corner = 2;
-int32_t mag = 2;
-int16_t max = 128, may = 128;
-uint8_t col = 1, col2 = 0, drawc = 1;
-int16_t excol[7] = {0, 1, 2, 3, 4, 5, 6};
-int16_t tool, toolbank;
-int16_t px, py, pbut;
-int16_t in_color_box;
-int16_t macrostate;
-int16_t snum, maxsprite = 2000;
-block sprites[2001];
-int16_t slide = 200, oldslide = 200;
-block undo;
-int16_t blx, bly, blw, blh;
-int32_t smag;
-block background, clipboard;
-unsigned char palette[768];
-block sprtools[90];
-int16_t ans[81], ad[81];
-char origpath[128];
-uint32_t origdisk;
-int16_t spraysize = 6, spraydelay;
-int16_t coloroff;
-int16_t set_colorlock, set_sound = 1, set_backup = 1;
-
-// The reveal: every cell of a 16 x 16 tile once, by anti-diagonal from the
-// top-right corner to the bottom-left, top to bottom within a diagonal.
-int16_t dissolve[513];
-
-static void make_dissolve(void)
+void changepalette256(void)
 {
-    int n = 0;
-    dissolve[0] = 256;
-    for (int d = 0; d <= 30; d++)
-        for (int y = 0; y < 16; y++) {
-            int x = 15 - (d - y);
-            if (x < 0 || x > 15) continue;
-            dissolve[1 + 2 * n] = (int16_t)x;
-            dissolve[2 + 2 * n] = (int16_t)y;
-            n++;
-        }
+    qloadpalette("default.pal", palette);
+    qsetpalette(0, 255, palette);
 }
 
 //----------------------------------------------------------------------------
 // Start-up
 //----------------------------------------------------------------------------
 
-// The text-mode checks and the report; ends the program unless a VGA and a
-// mouse driver are present.
-static void startup_detect(void)
+// The setup screen of the very first run; the program ends after it.
+static void firstrun(void)
 {
     qsetmode(3);
+    plat_print("Before you run the QMX Sprite Editor, you must first configure\n");
+    plat_print("the program.  The configuration will be saved when you click\n");
+    plat_print("on the exit or save config button, and you will be returned\n");
+    plat_print("to the operating system.  After you have configured the\n");
+    plat_print("program, you can alter the options again by clicking on the\n");
+    plat_print("setup button from within the editor.\n");
+    plat_print("\nPress any key to continue.\n");
+    plat_getkey();
+    vga256();
+    changepalette256();
+    draw_setup();
+    mon();
+    check_config();
+    save_config();
+    qsetmode(3);
+    plat_print("Now that you've configured the QMX Sprite Editor, run the\n");
+    plat_print("program again for these settings to take effect.\n\n");
+    mdeinit();
+    plat_exit(1);
+}
+
+// The text-mode checks and the report; ends the program unless a VGA and a
+// mouse driver are present and the configuration exists.
+void startup_detect(void)
+{
+    qsetmode(3);
+    if (find_config()) load_config();
     if (!vgadetected()) {
         plat_print("Sorry, but you'll require a VGA compatible monitor and card to execute\n");
         plat_print("this program. Please go out and buy these items (they aren't that expensive!)\n");
@@ -87,36 +71,43 @@ static void startup_detect(void)
     if (type >= 1 && type <= 5) plat_print("%s", names[type - 1]);
     if (type != 4) plat_print(" on IRQ %d\n", irq);
     plat_delay(2000);
-}
-
-void readmouse(void)
-{
-    plat_mouse_poll();
-    px = mouse.x;
-    py = mouse.y;
-    pbut = (int16_t)mouse.buttons;
+    if (!find_config()) firstrun();
 }
 
 void mainloop(void)
 {
     do readmouse();
     while (pbut);
-    while (tool != 28) {
+    do {
         readmouse();
-        while (plat_kbhit()) plat_getkey(); // the editor has no keyboard commands
-        if (plat_close_requested()) tool = 28;
-    }
+        if (px > 1 && px < 97 && py > 132 && py < 165) {
+            if (!in_color_box) {
+                in_color_box = 1;
+                moff();
+            }
+            highlight_color();
+        } else if (in_color_box) {
+            mon();
+            in_color_box = 0;
+        }
+        if (pbut) checkmouse();
+        if (plat_kbhit()) plat_getkey(); // the editor has no keyboard commands
+        if (tool != 28 && plat_close_requested()) pressbutton(28);
+    } while (tool != 28);
     qfreesprites(sprites, 0, 2000);
 }
 
 int sprmain(void)
 {
+    // The host has no drive letters: the full start-up path is enough to
+    // come back to; origdisk keeps the DOS drive C: for the record.
     if (plat_getcwd(origpath, sizeof origpath) != 0) strcpy(origpath, ".");
     origdisk = 3;
     make_dissolve();
     startup_detect();
 
     vga256();
+    //TODO-ED qinitpoly(200);
     mon();
     for (int i = 0; i < 81; i++) {
         ans[i] = -1;
@@ -139,18 +130,39 @@ int sprmain(void)
         plat_exit(-1);
     }
 
+    registerscreen();
+    setlib("qspr.dat");
+    setpassword(QMX_LIBRARY_PASSWORD);
+    qsetscreen(background);
+    getbuttons();
+    filefont = qloadfont("little.qfn");
+    drawmainscreen();
+    qnormscreen();
+    setlib(nullptr);
+    changepalette256();
+    setlib("qspr.dat");
+    qdissolve(background, dissolve, 0);
+    setlib(nullptr);
+
     qnormscreen();
     snum = 0;
+    newsprite();
     mon();
     plat_answer_close(1);
     mainloop();
     plat_answer_close(0);
 
     moff();
+    qsetscreen(background);
+    qcls(0);
+    qnormscreen();
+    qdissolve(background, dissolve, 0);
     qfreeblock(background);
     qfreeblock(clipboard);
-    qfreesprites(sprtools, 1, 80);
+    qfreesprites(sprtools, 0, 89);
+    qfreefont(filefont);
     mdeinit();
+    //TODO-ED qdeinitpoly();
     qsetmode(3);
     return 0;
 }
