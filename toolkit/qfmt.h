@@ -1,0 +1,218 @@
+// qfmt.h - what the file-format modules share (not public): whole-file
+// input taken through the data library, bounds-checked readers over it, and
+// the one output path of every writer (all bytes gathered in memory, then a
+// temporary file beside the target renamed over it).
+#pragma once
+
+#include "qmx5.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Largest width or height a reader accepts (block sizes are signed 16-bit).
+// Fuzzing builds lower it to keep each input fast.
+#ifndef QMX_MAXDIM
+#define QMX_MAXDIM 32767
+#endif
+
+//----------------------------------------------------------------------------
+// Input
+//----------------------------------------------------------------------------
+
+// The whole source of a loader in memory: a library member from its data
+// offset to the end of the library, or a plain file.  Null when it cannot be
+// opened (a missing member or a wrong password ends the program first).
+// The caller frees the buffer.  (libr.cpp)
+unsigned char *libread(const char *filename, size_t *n);
+
+// Reads filename through libread and hands it to decode with the rest of
+// the arguments; null when it cannot be opened.
+template <typename... A>
+block libload(const char *filename, block (*decode)(const unsigned char *, size_t, A...), A... a)
+{
+    size_t n = 0;
+    unsigned char *p = libread(filename, &n);
+    if (!p) return nullptr;
+    block b = decode(p, n, a...);
+    free(p);
+    return b;
+}
+
+// A reader over a byte buffer.  Reads past the end give 0 and set short_.
+struct qin {
+    const unsigned char *p;
+    size_t n, pos;
+    int short_;
+};
+
+inline qin inopen(const unsigned char *p, size_t n) { return qin{p, n, 0, 0}; }
+inline size_t inleft(const qin *s) { return s->pos < s->n ? s->n - s->pos : 0; }
+inline unsigned in8(qin *s)
+{
+    if (s->pos < s->n) return s->p[s->pos++];
+    s->short_ = 1;
+    return 0;
+}
+inline unsigned in16(qin *s) { unsigned a = in8(s); return a | in8(s) << 8; }
+inline uint32_t in32(qin *s) { uint32_t a = in16(s); return a | (uint32_t)in16(s) << 16; }
+inline unsigned in16be(qin *s) { unsigned a = in8(s); return a << 8 | in8(s); }
+inline uint32_t in32be(qin *s) { uint32_t a = in16be(s); return a << 16 | in16be(s); }
+// Copies up to n bytes; 1 when all n were there.
+inline int inbytes(qin *s, void *dst, size_t n)
+{
+    size_t k = inleft(s) < n ? inleft(s) : n;
+    if (k) memcpy(dst, s->p + s->pos, k);
+    s->pos += k;
+    if (k < n) s->short_ = 1;
+    return k == n;
+}
+// Skips n bytes; 1 when all n were there.
+inline int inskip(qin *s, size_t n)
+{
+    if (inleft(s) < n) {
+        s->pos = s->n;
+        s->short_ = 1;
+        return 0;
+    }
+    s->pos += n;
+    return 1;
+}
+
+// 1 when width x height is a picture a reader may allocate.
+inline int dims_ok(long w, long h) { return w >= 0 && h >= 0 && w <= QMX_MAXDIM && h <= QMX_MAXDIM; }
+
+//----------------------------------------------------------------------------
+// Output
+//----------------------------------------------------------------------------
+
+// A file being written, held in memory until outcommit.  nomem is set once
+// the buffer could not grow; later writes are then dropped.
+struct qout {
+    unsigned char *buf;
+    size_t len, cap;
+    int nomem;
+};
+
+// Room for n more bytes at the end; null when out of memory.
+inline unsigned char *outroom(qout *o, size_t n)
+{
+    if (o->nomem) return nullptr;
+    if (n > o->cap - o->len) {
+        size_t cap = o->cap ? o->cap : 4096;
+        while (cap - o->len < n) {
+            if (cap > SIZE_MAX / 2) { o->nomem = 1; return nullptr; }
+            cap *= 2;
+        }
+        unsigned char *b = (unsigned char *)realloc(o->buf, cap);
+        if (!b) { o->nomem = 1; return nullptr; }
+        o->buf = b;
+        o->cap = cap;
+    }
+    return o->buf + o->len;
+}
+inline void outbytes(qout *o, const void *p, size_t n)
+{
+    unsigned char *d = outroom(o, n);
+    if (!d) return;
+    if (n) memcpy(d, p, n);
+    o->len += n;
+}
+inline void out8(qout *o, unsigned v) { unsigned char c = (unsigned char)v; outbytes(o, &c, 1); }
+inline void out16(qout *o, unsigned v) { unsigned char c[2] = {(unsigned char)v, (unsigned char)(v >> 8)}; outbytes(o, c, 2); }
+inline void out32(qout *o, uint32_t v) { out16(o, v & 0xFFFF); out16(o, v >> 16); }
+inline void out16be(qout *o, unsigned v) { unsigned char c[2] = {(unsigned char)(v >> 8), (unsigned char)v}; outbytes(o, c, 2); }
+inline void out32be(qout *o, uint32_t v) { out16be(o, v >> 16); out16be(o, v & 0xFFFF); }
+inline void put32be(unsigned char *p, uint32_t v)
+{
+    p[0] = (unsigned char)(v >> 24); p[1] = (unsigned char)(v >> 16);
+    p[2] = (unsigned char)(v >> 8); p[3] = (unsigned char)v;
+}
+inline void outfree(qout *o)
+{
+    free(o->buf);
+    *o = qout{};
+}
+
+// Writes every byte of buf to fd; 0 on success.
+inline int writeall(int fd, const unsigned char *buf, size_t n)
+{
+    while (n) {
+        ssize_t k = write(fd, buf, n);
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return -1;
+        buf += k;
+        n -= (size_t)k;
+    }
+    return 0;
+}
+
+// Puts the gathered bytes into filename and frees them.  0 when written,
+// 1 when the file cannot be created (a read-only file, a directory, a folder
+// that refuses a new file), 2 when writing failed (nothing is left behind
+// and an old file of that name is unchanged).  A regular file is replaced in
+// one step by renaming a finished temporary file over it; a device (such as
+// /dev/null) is written in place.
+inline int outcommit(qout *o, const char *filename)
+{
+    struct stat st;
+    int exists = stat(filename, &st) == 0;
+    int rc = 0;
+    if (o->nomem) {
+        rc = 2;
+    } else if (exists && (S_ISDIR(st.st_mode) || access(filename, W_OK) != 0 || !(st.st_mode & 0222))) {
+        rc = 1; // the DOS read-only attribute: refused even to the superuser
+    } else if (exists && !S_ISREG(st.st_mode)) {
+        int fd = open(filename, O_WRONLY | O_TRUNC);
+        if (fd < 0) rc = 1;
+        else if (writeall(fd, o->buf, o->len) != 0) rc = 2;
+        if (fd >= 0 && close(fd) != 0 && rc == 0) rc = 2;
+    } else {
+        std::string target = filename;
+        if (exists) { // write beside the file a symbolic link names
+            char *real = realpath(filename, nullptr);
+            if (real) target = real;
+            free(real);
+        }
+        std::string tmp = target + ".XXXXXX";
+        int fd = mkstemp(&tmp[0]);
+        if (fd < 0) {
+            rc = 1;
+        } else {
+            mode_t mask = umask(0);
+            umask(mask);
+            fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask));
+            if (writeall(fd, o->buf, o->len) != 0) rc = 2;
+            if (close(fd) != 0 && rc == 0) rc = 2;
+            if (rc == 0 && rename(tmp.c_str(), target.c_str()) != 0) rc = 2;
+            if (rc != 0) unlink(tmp.c_str());
+        }
+    }
+    outfree(o);
+    return rc;
+}
+
+//----------------------------------------------------------------------------
+// The formats on memory (the loaders read the source with libread and call
+// these; the savers gather the file in a qout and commit it)
+//----------------------------------------------------------------------------
+int bankdecode(const unsigned char *p, size_t n, unsigned char *palette, block *sprites, int start, int end);
+void bankencode(qout *o, const unsigned char *palette, block *sprites, int start, int end);
+block blkdecode(const unsigned char *p, size_t n);
+block pakdecode(const unsigned char *p, size_t n);
+void pakencode(qout *o, block b);
+block pcxdecode(const unsigned char *p, size_t n, unsigned char *palette);
+void pcxencode(qout *o, block b, const unsigned char *palette);
+block celdecode(const unsigned char *p, size_t n, unsigned char *palette);
+block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette);
+void bmpencode(qout *o, block b, const unsigned char *palette);
+block iffdecode(const unsigned char *p, size_t n, unsigned char *palette);
+int iffencode(qout *o, block b, const unsigned char *palette); // 0, or 3 when out of memory
