@@ -1,0 +1,682 @@
+// The file selector, driven as a user drives it: pointer moves, buttons and
+// keys played on the virtual clock while qfilesel runs, in a scratch
+// directory with known files.  The dialog's texts are drawn in a test font
+// whose glyphs spell out their character codes, so the list can be read
+// back from the screen.
+#include "qmx5.h"
+#include "platform.h"
+#include "headless.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const int X = 60, Y = 10; // where the editor opens the dialog
+enum { LEFT = 0x4B00, BKSP = 0x0E08, ESC = 0x011B, ENTER = 0x1C0D };
+
+//----------------------------------------------------------------------------
+// A font that can be read back: every character 32..126 is 3 pixels wide
+// and 4 high; column 0 holds code bits 0-3 top down, column 1 bits 4-6 and
+// a marker pixel in its last row, column 2 is blank.
+//----------------------------------------------------------------------------
+std::vector<uint8_t> codefont()
+{
+    std::vector<uint8_t> f(17);
+    memcpy(f.data(), "QMX Font File  ", 15);
+    uint16_t at[128];
+    for (int c = 0; c < 128; c++) {
+        at[c] = (uint16_t)f.size();
+        int printable = c >= 32 && c <= 126;
+        int w = printable ? 3 : 0, h = printable ? 4 : 0;
+        f.insert(f.end(), {(uint8_t)w, 0, (uint8_t)h, 0});
+        for (int r = 0; r < h; r++) {
+            int right = r < 3 ? c >> (4 + r) & 1 : 1;
+            f.push_back((uint8_t)((c >> r & 1) << 7 | right << 6));
+        }
+    }
+    f[15] = (uint8_t)f.size();
+    f[16] = (uint8_t)(f.size() >> 8);
+    for (uint16_t o : at) f.insert(f.end(), {(uint8_t)o, (uint8_t)(o >> 8)});
+    return f;
+}
+
+// Reads the text written in the code font at (x, y) over background bg.
+std::string readtext(const std::vector<uint8_t> &v, int x, int y, int bg)
+{
+    auto lit = [&](int px, int py) { return px < 320 && v[py * 320 + px] != bg; };
+    std::string s;
+    for (int px = x; lit(px + 1, y + 3); px += 3) {
+        int c = 0;
+        for (int r = 0; r < 4; r++) c |= lit(px, y + r) << r;
+        for (int r = 0; r < 3; r++) c |= lit(px + 1, y + r) << (4 + r);
+        s += (char)c;
+    }
+    return s;
+}
+
+// The 15 list rows as "name|info" ("|" alone for an empty row).
+std::vector<std::string> rows(const std::vector<uint8_t> &v, int x = X, int y = Y)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < 15; i++) {
+        int ry = y + 42 + 7 * i;
+        r.push_back(readtext(v, x + 10, ry, 253) + "|" + readtext(v, x + 87, ry, 253));
+    }
+    return r;
+}
+
+// Colour of the text on a row (the first lit pixel), -1 for none.
+int rowcolour(const std::vector<uint8_t> &v, int row)
+{
+    int ry = Y + 42 + 7 * row;
+    for (int yy = ry; yy < ry + 7; yy++)
+        for (int xx = X + 10; xx <= X + 145; xx++)
+            if (v[yy * 320 + xx] != 253) return v[yy * 320 + xx];
+    return -1;
+}
+
+//----------------------------------------------------------------------------
+// The player: steps run in order on the virtual clock.
+//----------------------------------------------------------------------------
+enum kind { MOVE, PRESS, KEY, WAIT, SNAP };
+struct step {
+    kind k;
+    int a, b;
+};
+struct snapshot {
+    std::vector<uint8_t> screen;
+    std::string cwd;
+};
+
+std::vector<step> plan;
+size_t next_step;
+uint64_t due;
+std::vector<snapshot> snaps;
+int rescued;
+
+std::string cwd()
+{
+    char b[4096];
+    return getcwd(b, sizeof b) ? b : "";
+}
+
+void play(uint64_t now)
+{
+    while (next_step < plan.size() && now >= due) {
+        step s = plan[next_step++];
+        switch (s.k) {
+        case MOVE: hl_pointer(s.a, s.b); break;
+        case PRESS: hl_buttons(s.a); break;
+        case KEY: hl_key(s.a); break;
+        case WAIT: due = now + (uint64_t)s.a; break;
+        case SNAP: snaps.push_back({std::vector<uint8_t>(plat_vram(), plat_vram() + 64000), cwd()}); break;
+        }
+    }
+    if (next_step < plan.size() || now < due + 3000) return;
+    // the plan ran out and the dialog is still open: end it the hard way
+    if (rescued++ > 3) {
+        fprintf(stderr, "file selector did not end\n");
+        abort();
+    }
+    plan.insert(plan.end(), {{PRESS, 0, 0}, {KEY, ESC, 0}, {WAIT, 50, 0}, {MOVE, X + 70, Y + 156}, {PRESS, 1, 0},
+                             {WAIT, 20, 0}, {PRESS, 0, 0}});
+}
+
+void wait(int ms) { plan.push_back({WAIT, ms, 0}); }
+void move(int x, int y)
+{
+    plan.push_back({MOVE, x, y});
+    wait(5);
+}
+void press(int b)
+{
+    plan.push_back({PRESS, b, 0});
+    wait(20);
+}
+void click(int x, int y, int b = 1)
+{
+    move(x, y);
+    press(b);
+    press(0);
+}
+void key(int k)
+{
+    plan.push_back({KEY, k, 0});
+    wait(10);
+}
+void type(const std::string &s)
+{
+    for (char c : s) key((unsigned char)c);
+}
+void snap()
+{
+    wait(20);
+    plan.push_back({SNAP, 0, 0});
+}
+// a point on the panel's face, away from every control
+void rest(int x = X, int y = Y) { move(x + 3, y + 150); }
+void cancel(int x = X, int y = Y) { click(x + 70, y + 156); }
+// the middle of list row i
+void row(int i, int b = 1) { click(X + 40, Y + 44 + 7 * i, b); }
+
+struct Filesel : ::testing::Test {
+    std::string home, start, scratch;
+
+    void SetUp() override
+    {
+        start = cwd();
+        char tmpl[] = "/tmp/qfs.XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        scratch = tmpl;
+        home = scratch + "/home";
+        mkdir(home.c_str(), 0755);
+        mkdir((scratch + "/work").c_str(), 0755);
+        ASSERT_EQ(chdir((scratch + "/work").c_str()), 0);
+        setenv("HOME", home.c_str(), 1);
+        vga256();
+        qnormscreen();
+        qcls(0);
+        hl_buttons(0);
+        ASSERT_EQ(minit(), 3);
+        while (plat_kbhit()) plat_getkey();
+        // fonts are measured by the loader, so the test font goes through it
+        std::string fontfile = scratch + "/code.qfn";
+        std::vector<uint8_t> font = codefont();
+        FILE *f = fopen(fontfile.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(font.data(), 1, font.size(), f);
+        fclose(f);
+        filefont = qloadfont(fontfile.c_str());
+        ASSERT_NE(filefont, nullptr);
+        plan.clear();
+        snaps.clear();
+        next_step = 0;
+        due = 0;
+        rescued = 0;
+    }
+    void TearDown() override
+    {
+        hl_on_tick(nullptr);
+        hl_buttons(0);
+        qfreefont(filefont);
+        filefont = nullptr;
+        mdeinit();
+        if (chdir(start.c_str()) != 0) ADD_FAILURE() << "cannot return to " << start;
+        std::string rm = "rm -rf '" + scratch + "'";
+        if (system(rm.c_str()) != 0) ADD_FAILURE() << rm;
+    }
+
+    static void file(const std::string &name, int size = 0)
+    {
+        FILE *f = fopen(name.c_str(), "wb");
+        ASSERT_NE(f, nullptr) << name;
+        for (int i = 0; i < size; i++) fputc('x', f);
+        fclose(f);
+    }
+    static void dir(const std::string &name) { mkdir(name.c_str(), 0755); }
+
+    // Runs the dialog on the plan; the chosen name, or "(null)".
+    std::string run(const char *ext = "spr", block background = nullptr, int x = X, int y = Y)
+    {
+        hl_on_tick(play);
+        char *r = qfilesel(ext, "Pick", x, y, background);
+        hl_on_tick(nullptr);
+        EXPECT_EQ(rescued, 0) << "the plan did not end the dialog";
+        std::string s = r ? r : "(null)";
+        free(r);
+        return s;
+    }
+    std::string roots() const { return "/|<DRIVE>," + home + "|<DRIVE>"; }
+};
+
+std::string join(const std::vector<std::string> &v, size_t from = 0, size_t to = 15)
+{
+    std::string s;
+    for (size_t i = from; i < to && i < v.size(); i++) s += (s.empty() ? "" : ",") + v[i];
+    return s;
+}
+
+//----------------------------------------------------------------------------
+
+TEST_F(Filesel, AnExtensionNotThreeCharactersLongReturnsNullWithoutDrawing)
+{
+    qcls(77);
+    uint64_t t = hl_now();
+    for (const char *ext : {"sp", "", "sprx", (const char *)nullptr})
+        EXPECT_EQ(qfilesel(ext, "Pick", X, Y, nullptr), nullptr) << (ext ? ext : "null");
+    std::vector<uint8_t> v(plat_vram(), plat_vram() + 64000);
+    EXPECT_EQ(v, std::vector<uint8_t>(64000, 77));
+    EXPECT_EQ(hl_now(), t);
+}
+
+TEST_F(Filesel, ListsRootsThenDirectoriesThenMatchingFilesEachInByteOrder)
+{
+    for (const char *d : {"zdir", "_dir", "Adir", "!dir", "d.spr"}) dir(d);
+    file("b.spr", 1234);
+    file("_z.spr");
+    file("A.SPR", 5);
+    file("B.Spr", 70000);
+    file("c.txt", 3);
+    file(".hid.spr");
+    rest();
+    snap();
+    cancel();
+    EXPECT_EQ(run(), "(null)");
+    ASSERT_EQ(snaps.size(), 1u);
+    EXPECT_EQ(join(rows(snaps[0].screen)), roots() +
+                                        ",!dir|<DIR>,.|<DIR>,..|<DIR>,Adir|<DIR>,_dir|<DIR>,d.spr|<DIR>,zdir|<DIR>"
+                                        ",A.SPR|5,B.Spr|70000,_z.spr|0,b.spr|1234,|,|");
+}
+
+TEST_F(Filesel, PanelLayout)
+{
+    rest();
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 1u);
+    const std::vector<uint8_t> &v = snaps[0].screen;
+    auto at = [&](int x, int y) { return (int)v[(Y + y) * 320 + X + x]; };
+    struct probe {
+        int x, y, colour;
+    } probes[] = {
+        {-1, -1, 0},    {165, 165, 0},   {0, 0, 254},     {164, 0, 254},   {164, 164, 255}, {1, 0, 253},
+        {0, 1, 253},    {7, 10, 255},    {157, 19, 255},  {8, 11, 0},      {156, 18, 0},    {8, 40, 255},
+        {146, 148, 255}, {9, 41, 253},   {145, 147, 253}, {150, 45, 253},  {160, 148, 255}, {9, 151, 253},
+        {146, 161, 255}, {100, 29, 255}, {7, 24, 0},      {155, 52, 0},    {155, 136, 0},
+    };
+    for (auto &p : probes) EXPECT_EQ(at(p.x, p.y), p.colour) << "(" << p.x << ", " << p.y << ")";
+    // texts: title centred, filters, scroll marks, CANCEL
+    int w = 4 * 3;
+    EXPECT_EQ(readtext(v, X + (162 - w) / 2, Y + 3, 254), "Pick");
+    EXPECT_EQ(readtext(v, X + 9, Y + 26, 254), "*.spr");
+    EXPECT_EQ(readtext(v, X + 66, Y + 26, 254), "*.*");
+    EXPECT_EQ(readtext(v, X + 122, Y + 26, 254), "*.spr");
+    EXPECT_EQ(readtext(v, X + 153, Y + 44, 254), "-");
+    EXPECT_EQ(readtext(v, X + 153, Y + 141, 254), "+");
+    EXPECT_EQ(readtext(v, X + 60, Y + 154, 254), "CANCEL");
+}
+
+// Rows of the thumb's column that are drawn in 255, as first..last.
+std::pair<int, int> thumb(const std::vector<uint8_t> &v)
+{
+    int first = -1, last = -1;
+    for (int y = Y + 54; y <= Y + 135; y++)
+        if (v[y * 320 + X + 154] == 255) {
+            if (first < 0) first = y - Y;
+            last = y - Y;
+        }
+    return {first, last};
+}
+
+TEST_F(Filesel, ThumbLengthFollowsTheListLength)
+{
+    // with the two roots and "." and "..": 10 entries, then 40
+    for (int i = 0; i < 6; i++) file("f" + std::to_string(i) + ".spr");
+    rest();
+    snap();
+    cancel();
+    run();
+    for (int i = 6; i < 36; i++) file("f" + std::to_string(i) + ".spr");
+    plan.clear(), next_step = 0;
+    rest();
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(thumb(snaps[0].screen), std::make_pair(54, 135)) << "the whole track";
+    // 81 * 15 / 41 = 29 below its top row, one row down for the top entry
+    EXPECT_EQ(thumb(snaps[1].screen), std::make_pair(55, 84));
+}
+
+// A directory of 60 files: with the roots and the dots, 64 entries.
+struct Long : Filesel {
+    void SetUp() override
+    {
+        Filesel::SetUp();
+        for (int i = 0; i < 60; i++) {
+            char n[16];
+            snprintf(n, sizeof n, "f%02d.spr", i);
+            file(n);
+        }
+    }
+    static std::string entry(int i) // entry i of the list, from 0
+    {
+        char n[16];
+        snprintf(n, sizeof n, "f%02d.spr|0", i - 4);
+        return n;
+    }
+};
+
+TEST_F(Long, LeftButtonScrollsOncePerClickAndTheRightRepeatsWhileHeld)
+{
+    rest();
+    move(X + 155, Y + 142); // the down button
+    press(1);
+    wait(300);
+    press(0);
+    snap();
+    press(2);
+    wait(300);
+    press(0);
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 2u);
+    std::vector<std::string> once = rows(snaps[0].screen), held = rows(snaps[1].screen);
+    EXPECT_EQ(once[0], home + "|<DRIVE>");
+    EXPECT_EQ(once[14], entry(15));
+    // held long enough to reach the end, where it stops
+    EXPECT_EQ(held[0], entry(49));
+    EXPECT_EQ(held[14], entry(63));
+    for (int i = 0; i < 15; i++) EXPECT_EQ(held[i], entry(49 + i)) << "row " << i;
+}
+
+TEST_F(Long, PagesAndLinesMoveTheList)
+{
+    rest();
+    click(X + 155, Y + 130); // page down: below the thumb
+    snap();
+    click(X + 155, Y + 45); // line up
+    snap();
+    click(X + 155, Y + 56); // page up: above the thumb
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 3u);
+    std::vector<std::string> pagedown = rows(snaps[0].screen), lineup = rows(snaps[1].screen);
+    EXPECT_EQ(pagedown[0], entry(15));
+    for (int i = 0; i < 15; i++) EXPECT_EQ(lineup[i], entry(14 + i)) << "row " << i;
+    EXPECT_EQ(rows(snaps[2].screen)[0], "/|<DRIVE>");
+}
+
+TEST_F(Filesel, DownButtonWithTheLastEntryOnTheBottomRowChangesNothing)
+{
+    // 16 entries: one line of scrolling
+    for (int i = 0; i < 12; i++) file("g" + std::to_string(i + 10) + ".spr");
+    rest();
+    click(X + 155, Y + 142);
+    rest();
+    snap();
+    click(X + 155, Y + 142);
+    rest();
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(rows(snaps[0].screen)[14], "g21.spr|0");
+    EXPECT_EQ(snaps[0].screen, snaps[1].screen);
+}
+
+TEST_F(Long, DraggingTheThumbToTheBottomShowsTheLastPageAndKeepsTheButtonsInStep)
+{
+    for (int i = 60; i < 200; i++) file("h" + std::to_string(i) + ".spr"); // 204 entries
+    rest();
+    move(X + 155, Y + 56); // on the thumb
+    press(1);
+    for (int y = Y + 60; y <= Y + 199; y += 10) move(X + 155, y);
+    press(0);
+    rest();
+    snap();
+    click(X + 155, Y + 142); // down: already at the end
+    for (int i = 0; i < 13; i++) click(X + 155, Y + 56); // page up, 13 pages of 15 reach the top
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 2u);
+    std::vector<std::string> end = rows(snaps[0].screen);
+    EXPECT_EQ(end[14], "h99.spr|0");
+    EXPECT_EQ(rows(snaps[1].screen)[0], "/|<DRIVE>");
+}
+
+TEST_F(Filesel, HoverHighlightsOneRow)
+{
+    for (int i = 0; i < 8; i++) file("k" + std::to_string(i) + ".spr");
+    rest();
+    move(X + 40, Y + 64); // row 3
+    snap();
+    move(X + 40, Y + 78); // row 5
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(rowcolour(snaps[0].screen, 3), 0);
+    EXPECT_EQ(rowcolour(snaps[0].screen, 4), 254);
+    EXPECT_EQ(rowcolour(snaps[1].screen, 3), 254);
+    EXPECT_EQ(rowcolour(snaps[1].screen, 5), 0);
+}
+
+TEST_F(Filesel, ClickingAFileReturnsItsNameAndRowsBelowTheListActOnTheLastEntry)
+{
+    file("a.spr");
+    file("b.spr");
+    struct {
+        int y;
+        const char *result;
+    } cases[] = {
+        {Y + 44 + 7 * 4, "a.spr"}, // row 4: after the roots and the dots
+        {Y + 44 + 7 * 11, "b.spr"}, // an empty row
+        {Y + 146, "(null)"},       // the three pixel rows under the last row
+    };
+    for (auto &c : cases) {
+        hl_buttons(0); // a file ends the dialog while its click is held
+        plan.clear(), next_step = 0, due = hl_now();
+        rest();
+        click(X + 40, c.y);
+        cancel();
+        EXPECT_EQ(run(), c.result) << "y " << c.y;
+    }
+}
+
+TEST_F(Filesel, TypedNameIsReturnedAsTyped)
+{
+    rest();
+    type("new");
+    key(LEFT); // a key without a character types nothing
+    type(".spx");
+    key(BKSP);
+    type("r");
+    key(ENTER);
+    EXPECT_EQ(run(), "new.spr");
+}
+
+TEST_F(Filesel, LongTypedNameIsKeptWholeAndTheBoxShowsItsEnd)
+{
+    std::string name;
+    for (int i = 0; i < 30; i++) name += (char)('a' + i % 26);
+    name += "0123456789012345678901234567890123456789.spr";
+    std::string over(300, 'q');
+    rest();
+    type(name);
+    snap();
+    key(ENTER);
+    EXPECT_EQ(run(), name);
+    ASSERT_EQ(snaps.size(), 1u);
+    std::string shown = readtext(snaps[0].screen, X + 9, Y + 12, 0);
+    ASSERT_GE(shown.size(), 40u);
+    EXPECT_EQ(name.substr(name.size() - shown.size()), shown);
+    for (int y = Y + 11; y <= Y + 18; y++) EXPECT_EQ(snaps[0].screen[y * 320 + X + 157], 255) << "frame kept";
+
+    plan.clear(), next_step = 0, due = hl_now();
+    rest();
+    type(over);
+    key(ENTER);
+    EXPECT_EQ(run(), std::string(255, 'q'));
+}
+
+TEST_F(Filesel, EscapeClearsTheNameBoxAndTheDialogGoesOn)
+{
+    rest();
+    type("xyz");
+    snap();
+    key(ESC);
+    snap();
+    type("ok");
+    key(ENTER);
+    EXPECT_EQ(run(), "ok");
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(readtext(snaps[0].screen, X + 9, Y + 12, 0), "xyz");
+    for (int y = Y + 11; y <= Y + 18; y++)
+        for (int x = X + 8; x <= X + 156; x++) ASSERT_EQ(snaps[1].screen[y * 320 + x], 0) << x << "," << y;
+}
+
+TEST_F(Filesel, CancelPutsTheBackgroundBackAndFreesTheMouse)
+{
+    block bg = qallocblock(320, 200);
+    for (int i = 0; i < 64000; i++) bg[4 + i] = (uint8_t)(i * 7 + i / 320);
+    qputblock(0, 0, bg, 0);
+    rest();
+    snap();
+    cancel();
+    EXPECT_EQ(run("spr", bg), "(null)");
+    EXPECT_NE(snaps[0].screen, std::vector<uint8_t>(bg + 4, bg + 4 + 64000));
+    EXPECT_EQ(std::vector<uint8_t>(plat_vram(), plat_vram() + 64000), std::vector<uint8_t>(bg + 4, bg + 4 + 64000));
+    hl_pointer(319, 199);
+    EXPECT_EQ(mouse.x, 319);
+    EXPECT_EQ(mouse.y, 199);
+    hl_pointer(0, 0);
+    EXPECT_EQ(mouse.x, 0);
+
+    // without a background the panel stays where it was drawn
+    plan.clear(), next_step = 0, due = hl_now();
+    rest();
+    cancel();
+    EXPECT_EQ(run(), "(null)");
+    EXPECT_EQ(plat_vram()[(Y + 100) * 320 + X + 3], 254);
+    qfreeblock(bg);
+}
+
+TEST_F(Filesel, FilterButtons)
+{
+    file("a.spr");
+    file("b.txt");
+    file("c.TXT");
+    file("d.pal");
+    rest();
+    click(X + 80, Y + 28); // all files
+    rest();
+    snap();
+    click(X + 20, Y + 28); // typed extension
+    type("txt");
+    key(ENTER);
+    rest();
+    snap();
+    click(X + 130, Y + 28); // the caller's
+    rest();
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 3u);
+    EXPECT_EQ(join(rows(snaps[0].screen), 4, 8), "a.spr|0,b.txt|0,c.TXT|0,d.pal|0");
+    EXPECT_EQ(readtext(snaps[0].screen, X + 9, Y + 26, 254), "*.*  ");
+    EXPECT_EQ(join(rows(snaps[1].screen), 4, 7), "b.txt|0,c.TXT|0,|");
+    EXPECT_EQ(readtext(snaps[1].screen, X + 9, Y + 26, 254), "*.txt");
+    EXPECT_EQ(join(rows(snaps[2].screen), 4, 6), "a.spr|0,|");
+    EXPECT_EQ(readtext(snaps[2].screen, X + 9, Y + 26, 254), "*.spr");
+}
+
+TEST_F(Filesel, DirectoriesAndRootsAreEntered)
+{
+    dir("sub");
+    file("sub/in.spr", 9);
+    file("top.spr");
+    std::string work = cwd();
+    rest();
+    row(4); // sub
+    rest();
+    snap();
+    row(3); // ..
+    rest();
+    snap();
+    row(0); // the root "/"
+    rest();
+    snap();
+    row(1); // home
+    rest();
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 4u);
+    EXPECT_EQ(snaps[0].cwd, work + "/sub");
+    EXPECT_EQ(join(rows(snaps[0].screen), 2, 6), ".|<DIR>,..|<DIR>,in.spr|9,|");
+    EXPECT_EQ(snaps[1].cwd, work);
+    EXPECT_EQ(join(rows(snaps[1].screen), 4, 6), "sub|<DIR>,top.spr|0");
+    EXPECT_EQ(snaps[2].cwd, "/");
+    EXPECT_EQ(snaps[3].cwd, home);
+
+    // a file picked after moving is named relative to where the user went
+    ASSERT_EQ(chdir(work.c_str()), 0);
+    plan.clear(), next_step = 0, due = hl_now();
+    rest();
+    row(4);
+    row(4);
+    EXPECT_EQ(run(), "in.spr");
+    EXPECT_EQ(cwd(), work + "/sub");
+}
+
+TEST_F(Filesel, ARootThatCannotBeEnteredLeavesDirectoryAndListAlone)
+{
+    setenv("HOME", (scratch + "/gone").c_str(), 1);
+    file("a.spr");
+    std::string work = cwd();
+    rest();
+    snap();
+    row(1);
+    snap();
+    cancel();
+    run();
+    ASSERT_EQ(snaps.size(), 2u);
+    EXPECT_EQ(rows(snaps[1].screen)[1], scratch + "/gone|<DRIVE>");
+    EXPECT_EQ(snaps[1].cwd, work);
+    EXPECT_EQ(rows(snaps[1].screen), rows(snaps[0].screen));
+}
+
+TEST_F(Filesel, LongNamesAreCutInTheirRowAndReturnedWhole)
+{
+    std::string name = std::string(200, 'n') + ".spr";
+    file(name, 42);
+    rest();
+    snap();
+    row(4);
+    EXPECT_EQ(run(), name);
+    ASSERT_EQ(snaps.size(), 1u);
+    std::string shown = rows(snaps[0].screen)[4];
+    EXPECT_EQ(shown, std::string(25, 'n') + "|42");
+    // nothing of the row spills onto the list's frame or the scroll bar
+    for (int y = Y + 40; y <= Y + 148; y++) EXPECT_EQ(snaps[0].screen[y * 320 + X + 146], 255);
+}
+
+TEST_F(Filesel, PanelIsDraggedByItsTitleStrip)
+{
+    block bg = qallocblock(320, 200);
+    for (int i = 0; i < 64000; i++) bg[4 + i] = (uint8_t)(1 + i % 97);
+    qputblock(0, 0, bg, 0);
+    rest();
+    move(X + 80, Y + 5);
+    press(1);
+    for (int i = 1; i <= 8; i++) move(X + 80 + 5 * i, Y + 5 + 5 * i); // held at the screen's edge
+    press(0);
+    rest(100, 35);
+    snap();
+    cancel(100, 35);
+    EXPECT_EQ(run("spr", bg), "(null)");
+    ASSERT_EQ(snaps.size(), 1u);
+    const std::vector<uint8_t> &v = snaps[0].screen;
+    EXPECT_EQ(v[(Y + 100) * 320 + X + 3], bg[4 + (Y + 100) * 320 + X + 3]) << "the old place shows the background";
+    EXPECT_EQ(v[33 * 320 + 150], bg[4 + 33 * 320 + 150]);
+    EXPECT_EQ(v[35 * 320 + 100], 254);
+    EXPECT_EQ(v[199 * 320 + 264], 255);
+    EXPECT_EQ(readtext(v, 100 + 60, 35 + 154, 254), "CANCEL");
+    qfreeblock(bg);
+}
+
+} // namespace
