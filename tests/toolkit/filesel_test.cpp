@@ -399,22 +399,27 @@ TEST_F(Long, PagesAndLinesMoveTheList)
     EXPECT_EQ(rows(snaps[2].screen)[0], "/|<DRIVE>");
 }
 
-TEST_F(Filesel, DownButtonWithTheLastEntryOnTheBottomRowChangesNothing)
+TEST_F(Filesel, ScrollButtonsAtEitherEndChangeNothing)
 {
     // 16 entries: one line of scrolling
     for (int i = 0; i < 12; i++) file("g" + std::to_string(i + 10) + ".spr");
     rest();
-    click(X + 155, Y + 142);
+    snap();
+    click(X + 155, Y + 45); // up at the top
     rest();
     snap();
     click(X + 155, Y + 142);
+    rest();
+    snap();
+    click(X + 155, Y + 142); // down at the end
     rest();
     snap();
     cancel();
     run();
-    ASSERT_EQ(snaps.size(), 2u);
-    EXPECT_EQ(rows(snaps[0].screen)[14], "g21.spr|0");
+    ASSERT_EQ(snaps.size(), 4u);
     EXPECT_EQ(snaps[0].screen, snaps[1].screen);
+    EXPECT_EQ(rows(snaps[2].screen)[14], "g21.spr|0");
+    EXPECT_EQ(snaps[2].screen, snaps[3].screen);
 }
 
 TEST_F(Long, DraggingTheThumbToTheBottomShowsTheLastPageAndKeepsTheButtonsInStep)
@@ -438,21 +443,35 @@ TEST_F(Long, DraggingTheThumbToTheBottomShowsTheLastPageAndKeepsTheButtonsInStep
     EXPECT_EQ(rows(snaps[1].screen)[0], "/|<DRIVE>");
 }
 
-TEST_F(Filesel, HoverHighlightsOneRow)
+// Rows drawn in the highlight colour.
+std::vector<int> highlighted(const std::vector<uint8_t> &v)
 {
-    for (int i = 0; i < 8; i++) file("k" + std::to_string(i) + ".spr");
+    std::vector<int> r;
+    for (int i = 0; i < 15; i++)
+        if (rowcolour(v, i) == 0) r.push_back(i);
+    return r;
+}
+
+TEST_F(Filesel, HoverHighlightsOneRowAndTheHighlightScrollsWithItsEntry)
+{
+    for (int i = 0; i < 16; i++) file("k" + std::to_string(i + 10) + ".spr"); // 20 entries
     rest();
     move(X + 40, Y + 64); // row 3
     snap();
     move(X + 40, Y + 78); // row 5
     snap();
+    click(X + 155, Y + 142); // down: the highlighted entry moves to row 4
+    snap();
+    move(X + 40, Y + 50); // row 1
+    snap();
     cancel();
     run();
-    ASSERT_EQ(snaps.size(), 2u);
-    EXPECT_EQ(rowcolour(snaps[0].screen, 3), 0);
-    EXPECT_EQ(rowcolour(snaps[0].screen, 4), 254);
-    EXPECT_EQ(rowcolour(snaps[1].screen, 3), 254);
-    EXPECT_EQ(rowcolour(snaps[1].screen, 5), 0);
+    ASSERT_EQ(snaps.size(), 4u);
+    EXPECT_EQ(highlighted(snaps[0].screen), std::vector<int>{3});
+    EXPECT_EQ(highlighted(snaps[1].screen), std::vector<int>{5});
+    EXPECT_EQ(highlighted(snaps[2].screen), std::vector<int>{4});
+    EXPECT_EQ(rows(snaps[2].screen)[4], rows(snaps[1].screen)[5]);
+    EXPECT_EQ(highlighted(snaps[3].screen), std::vector<int>{1});
 }
 
 TEST_F(Filesel, ClickingAFileReturnsItsNameAndRowsBelowTheListActOnTheLastEntry)
@@ -496,15 +515,20 @@ TEST_F(Filesel, LongTypedNameIsKeptWholeAndTheBoxShowsItsEnd)
     name += "0123456789012345678901234567890123456789.spr";
     std::string over(300, 'q');
     rest();
-    type(name);
+    type(name + "extra-to-rub-out");
+    for (int i = 0; i < 16; i++) key(BKSP);
+    snap();
+    for (int i = 0; i < 30; i++) key(BKSP);
     snap();
     key(ENTER);
-    EXPECT_EQ(run(), name);
-    ASSERT_EQ(snaps.size(), 1u);
+    EXPECT_EQ(run(), name.substr(0, name.size() - 30));
+    ASSERT_EQ(snaps.size(), 2u);
     std::string shown = readtext(snaps[0].screen, X + 9, Y + 12, 0);
     ASSERT_GE(shown.size(), 40u);
     EXPECT_EQ(name.substr(name.size() - shown.size()), shown);
     for (int y = Y + 11; y <= Y + 18; y++) EXPECT_EQ(snaps[0].screen[y * 320 + X + 157], 255) << "frame kept";
+    // short enough again: the whole name is back in the box
+    EXPECT_EQ(readtext(snaps[1].screen, X + 9, Y + 12, 0), name.substr(0, name.size() - 30));
 
     plan.clear(), next_step = 0, due = hl_now();
     rest();
