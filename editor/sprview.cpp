@@ -105,9 +105,12 @@ void highlight_color(void)
     }
 }
 
-// Moves a rectangle of the display by way of a temporary block.
+// Moves a rectangle of the display by way of a temporary block.  A window
+// one cell high or wide leaves no grid rows or columns to move, and its
+// rectangle comes out with the corners crossed: nothing moves then.
 static void moverect(int x1, int y1, int x2, int y2, int destx, int desty)
 {
+    if (x2 < x1 || y2 < y1) return;
     block b = qnewblock(x1, y1, x2, y2);
     qputblock(destx, desty, b, 0);
     qfreeblock(b);

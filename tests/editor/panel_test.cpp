@@ -1,0 +1,127 @@
+// The tool panel: which buttons keep the selection and which give it back,
+// the click, the marks, the bank switch, presses between buttons, clearing
+// the picture and the quit question.
+#include "edtest.h"
+
+namespace {
+
+using namespace ed;
+
+struct Panel : ::testing::Test {
+    void SetUp() override
+    {
+        // icons that can be told apart: slot i is a 14 x 15 block of colour i
+        for (int i = 1; i <= 60; i++) {
+            sprtools[i] = qallocblock(14, 15);
+            memset(sprtools[i] + 4, i, 14 * 15);
+        }
+        fresh();
+    }
+    void TearDown() override
+    {
+        fresh();
+        qfreesprites(sprtools, 0, 89);
+    }
+};
+
+// A press in the middle of the button of tool id, which the panel shows.
+void hit(int id, int buttons = 1)
+{
+    int c = id % 6, r = id % 30 / 6;
+    play({{5, 'b', 0, 0}});
+    press(134 + 15 * c + 6, 4 + 20 * r + 8, buttons);
+}
+
+bool marked(int id) { return pixel(133 + 15 * (id % 6), 4 + 20 * (id % 30 / 6) + 5) == 253; }
+
+TEST_F(Panel, CommandsGiveTheSelectionBackOrKeepIt)
+{
+    struct {
+        int id;
+        bool stays;
+    } cases[] = {{0, true},   {5, true},   {15, true},  {16, false}, {17, false}, {18, false},
+                 {21, true},  {22, false}, {24, false}, {25, false}, {30, false}, {35, false},
+                 {41, false}, {44, false}, {50, false}, {51, true},  {52, true},  {53, false},
+                 {54, true},  {57, true},  {58, true}};
+    for (auto &c : cases) {
+        if (c.id / 30 != toolbank) bankswitch();
+        drawtoolmark(0);
+        tool = 3;
+        drawtoolmark(253);
+        hit(c.id);
+        int want = c.stays ? c.id : 3;
+        EXPECT_EQ(tool, want) << "button " << c.id;
+        EXPECT_TRUE(marked(want)) << "button " << c.id;
+        if (c.id % 30 != 3) {
+            EXPECT_FALSE(marked(c.stays ? 3 : c.id)) << "button " << c.id;
+        }
+        EXPECT_EQ(mouse.buttons, 0);
+    }
+}
+
+TEST_F(Panel, OnlyAChangeOfToolClicks)
+{
+    struct {
+        int from, id, sound, clicks;
+    } cases[] = {{0, 0, 1, 0}, {0, 1, 1, 1}, {1, 16, 1, 1}, {0, 1, 0, 0}};
+    for (auto &c : cases) {
+        tool = (int16_t)c.from;
+        set_sound = (int16_t)c.sound;
+        int before = hl_tones();
+        hit(c.id);
+        EXPECT_EQ(hl_tones() - before, c.clicks) << c.from << " -> " << c.id;
+        if (c.clicks) {
+            EXPECT_EQ(heard(), 550);
+        }
+        EXPECT_EQ(hl_tone(), 0);
+    }
+}
+
+TEST_F(Panel, BankSwitchShowsTheOtherIconsAndKeepsItsMark)
+{
+    hit(29);
+    EXPECT_EQ(toolbank, 1);
+    EXPECT_EQ(tool, 29);
+    for (int c = 0; c < 6; c++)
+        for (int r = 0; r < 5; r++) EXPECT_EQ(pixel(134 + 15 * c + 3, 5 + 20 * r + 3), 31 + c + 6 * r);
+    EXPECT_TRUE(marked(59));
+    // a press between the buttons runs the current command again
+    int tones = hl_tones();
+    play({{5, 'b', 0, 0}});
+    press(147, 12);
+    EXPECT_EQ(toolbank, 0);
+    EXPECT_EQ(hl_tones(), tones);
+    EXPECT_EQ(pixel(134 + 3, 5 + 3), 1);
+    // a command of bank 1 gives the selection back to the switch
+    hit(29);
+    hit(31);
+    EXPECT_EQ(tool, 29);
+    EXPECT_EQ(toolbank, 1);
+}
+
+TEST_F(Panel, ClearPictureFillsTheClipboardWithTheButtonsColour)
+{
+    col = 12;
+    col2 = 34;
+    hit(24, 2);
+    EXPECT_EQ(clipboard[4], 34);
+    EXPECT_EQ(clipboard[4 + 319 + 199 * 320], 34);
+    hit(24, 1);
+    EXPECT_EQ(clipboard[4 + 160 * 100], 12);
+}
+
+TEST_F(Panel, CancellingTheQuitQuestionSelectsThePen)
+{
+    tool = 7;
+    std::vector<uint8_t> screen(plat_vram(), plat_vram() + 64000);
+    play(click(0, 199, 92) + click(300, 200, 104));
+    press(199, 92);
+    EXPECT_EQ(tool, 0);
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(7));
+    EXPECT_EQ(heard(), 1300); // the question's beep
+    // the question box is gone again
+    EXPECT_EQ(pixel(100, 100), screen[100 * 320 + 100]);
+}
+
+} // namespace
