@@ -107,7 +107,7 @@ int sprmain(void)
     startup_detect();
 
     vga256();
-    //TODO-ED qinitpoly(200);
+    qinitpoly(200);
     mon();
     for (int i = 0; i < 81; i++) {
         ans[i] = -1;
@@ -162,7 +162,7 @@ int sprmain(void)
     qfreesprites(sprtools, 0, 89);
     qfreefont(filefont);
     mdeinit();
-    //TODO-ED qdeinitpoly();
+    qdeinitpoly();
     qsetmode(3);
     return 0;
 }

@@ -30,7 +30,7 @@ void newsprite(void)
         } else if (!sprites[k]) {
             qouttextxy(x + 2, 135, nullptr, "EMPTY");
         } else if (qgetblockwidth(sprites[k]) > 64 || qgetblockheight(sprites[k]) > 64) {
-            //TODO-ED qresize(x, 133, x + 64, 197, sprites[k], 0);
+            qresize(x, 133, x + 64, 197, sprites[k], 0);
             qmxprintf(x + 2, 135, nullptr, "%ix%i", qgetblockwidth(sprites[k]), qgetblockheight(sprites[k]));
         } else {
             qputblock(x, 133, sprites[k], 0);
