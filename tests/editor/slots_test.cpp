@@ -37,6 +37,14 @@ TEST_F(Slots, StripShowsCrossesBeyondTheBankEmptySlotsAndSprites)
     EXPECT_EQ(pixel(252, 133), 40);            // right: slot 1 unscaled
     EXPECT_EQ(pixel(254, 134), 45);
     EXPECT_EQ(pixel(255, 133), 0);
+    // larger than 64: scaled into the whole box, its size written over it
+    sprites[0] = qallocblock(100, 80);
+    memset(sprites[0] + 4, 50, 100 * 80);
+    newsprite();
+    EXPECT_EQ(pixel(186 + 63, 133 + 63), 50);
+    EXPECT_EQ(pixel(186 + 40, 133 + 30), 50);
+    EXPECT_TRUE(shows(188, 135, 188 + 6 * 8, 142, 1)); // "100x80"
+    EXPECT_FALSE(shows(188 + 6 * 8, 135, 188 + 7 * 8, 142, 1));
     snum = 2000;
     newsprite();
     EXPECT_EQ(pixel(252, 133), 1); // right box: slot 2001, a cross
