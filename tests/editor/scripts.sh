@@ -1,0 +1,55 @@
+# Shared by the editor's script tests (tests/scripts/editor_*.sh), which
+# source it: a scratch folder with the program's data files, a run of
+# qspr-script, and checks on files, statuses and screen dumps.
+set -u
+
+B=${QMX_BUILD:?set QMX_BUILD to the build folder}
+S=${QMX_SOURCE:?set QMX_SOURCE to the source folder}
+failures=0
+
+# A fresh folder holding the data files and, unless told "none", a
+# razozav.cfg with the given six bytes (default: lock off, sound on,
+# backups on).
+scratch() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cp "$B"/run/* "$work"/
+    cd "$work"
+    local cfg=${1:-'\0\0\1\0\1\0'}
+    [ "$cfg" = none ] || printf "$cfg" > razozav.cfg
+}
+
+# Script lines: the editor is on its main screen after START; QUIT asks the
+# quit question and answers OK.
+START='wait 5000'
+QUIT='click 199 92
+wait 300
+click 100 104
+wait 3000'
+
+# Runs the editor on the script read from standard input; the status lands
+# in $status and the console output in out.txt.
+run() {
+    cat > script.txt
+    status=0
+    "$B/qspr-script" script.txt > out.txt 2> err.txt || status=$?
+}
+
+check() { # NAME ACTUAL WANTED
+    if [ "$2" = "$3" ]; then
+        echo "ok   $1"
+    else
+        echo "FAIL $1: got '$2', wanted '$3'"
+        failures=$((failures + 1))
+    fi
+}
+
+# Colour indices of pixels of a dump: px DUMP X Y [X Y ...], space-separated.
+px() { python3 "$S/tests/editor/screen.py" pixel "$@" | tr '\n' ' ' | sed 's/ $//'; }
+count() { python3 "$S/tests/editor/screen.py" count "$@"; }
+dac() { python3 "$S/tests/editor/screen.py" dac "$@"; }
+hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+finish() {
+    [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+}
