@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Reads the screen dumps of qspr-script (64000 frame-buffer bytes, then the
-768 bytes of the DAC) for the editor's script tests.
+768 bytes of the DAC) and sprite bank files for the editor's script tests.
 
   screen.py pixel DUMP X Y [X Y ...]   colour index of each pixel, one per line
   screen.py dac DUMP INDEX             the entry's red green blue (0..63)
   screen.py count DUMP X1 Y1 X2 Y2 C   pixels of colour C in the rectangle
   screen.py png DUMP OUT [SCALE]       the picture through the DAC, scaled
+  screen.py bank FILE                  "last N", then "K WxH P" for every
+                                       present slot K (P its first pixel)
 """
 import struct
 import sys
@@ -38,9 +40,27 @@ def png(vram, dac, out, scale):
                 chunk(b"IDAT", zlib.compress(b"".join(rows))) + chunk(b"IEND", b""))
 
 
+def bank(path):
+    data = open(path, "rb").read()
+    u16 = lambda at: struct.unpack_from("<H", data, at)[0]
+    last = struct.unpack_from("<h", data, 783)[0]
+    print("last", last)
+    at = 785
+    for k in range(0 if u16(0) >= 4 else 1, last + 1):
+        flag = u16(at)
+        at += 2
+        if flag != 1:
+            continue
+        w, h = u16(at), u16(at + 2)
+        print(k, "%dx%d" % (w, h), data[at + 4] if w * h else "-")
+        at += 4 + w * h
+
+
 def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
+    if argv[1] == "bank":
+        return bank(argv[2])
     vram, dac = load(argv[2])
     args = [int(a) for a in argv[3:]] if argv[1] != "png" else argv[3:]
     if argv[1] == "pixel":

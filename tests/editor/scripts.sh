@@ -48,6 +48,8 @@ check() { # NAME ACTUAL WANTED
 px() { python3 "$S/tests/editor/screen.py" pixel "$@" | tr '\n' ' ' | sed 's/ $//'; }
 count() { python3 "$S/tests/editor/screen.py" count "$@"; }
 dac() { python3 "$S/tests/editor/screen.py" dac "$@"; }
+# A bank file as "last N;K WxH P;..." (see screen.py).
+bank() { python3 "$S/tests/editor/screen.py" bank "$1" | paste -sd';'; }
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 finish() {
