@@ -703,4 +703,14 @@ TEST_F(Filesel, PanelIsDraggedByItsTitleStrip)
     qfreeblock(bg);
 }
 
+TEST_F(Filesel, PanelPartlyOffTheScreenIsClippedAndStillWorks)
+{
+    for (int i = 0; i < 30; i++) file("m" + std::to_string(i + 10) + ".spr");
+    move(250, 190);
+    move(239, 140); // the list's last rows
+    type("a");
+    key(ENTER);
+    EXPECT_EQ(run("spr", nullptr, 230, 100), "a");
+}
+
 } // namespace
