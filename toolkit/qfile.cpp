@@ -108,7 +108,7 @@ static void buildlist(const char *filter)
         for (fileentry *p = head->next; p; p = p->next) seen |= !strcmp(p->name, root);
         if (seen) continue;
         fileentry *e = newentry(root, 0, -1);
-        if (e) addtolist(lastentry(), e); // appended: its name is never below the end's
+        if (e) addtolist(lastentry(), e); // from the last entry: appended
     }
 
     plat_find f;
@@ -404,6 +404,16 @@ static char *showselect(int x, int y, int row, int buttons, const char *filter, 
     return nullptr;
 }
 
+// The panel's outline, two pixels wide, by exclusive-or: drawn twice it is
+// gone.
+static void outline(int x, int y)
+{
+    qxorbox(x, y, x + 164, y + 1, 128);
+    qxorbox(x, y + 163, x + 164, y + 164, 128);
+    qxorbox(x, y + 2, x + 1, y + 162, 128);
+    qxorbox(x + 163, y + 2, x + 164, y + 162, 128);
+}
+
 // Moves the panel with the mouse as an outline; on release it is drawn
 // again where it was let go, over the background put back.
 static void dragpanel(int *px, int *py, block background, const char *title, const char *filter,
@@ -412,12 +422,6 @@ static void dragpanel(int *px, int *py, block background, const char *title, con
     int x = *px, y = *py;
     moff();
     int ox = mouse.x - x, oy = mouse.y - y;
-    auto outline = [](int ax, int ay) {
-        qxorbox(ax, ay, ax + 164, ay + 1, 128);
-        qxorbox(ax, ay + 163, ax + 164, ay + 164, 128);
-        qxorbox(ax, ay + 2, ax + 1, ay + 162, 128);
-        qxorbox(ax + 163, ay + 2, ax + 164, ay + 162, 128);
-    };
     outline(x, y);
     msetbounds(ox, oy, 319 - 164 + ox, 199 - 164 + oy);
     while (mouse.buttons) {

@@ -685,16 +685,24 @@ TEST_F(Filesel, PanelIsDraggedByItsTitleStrip)
     for (int i = 0; i < 64000; i++) bg[4 + i] = (uint8_t)(1 + i % 97);
     qputblock(0, 0, bg, 0);
     rest();
+    snap();
     move(X + 80, Y + 5);
     press(1);
-    for (int i = 1; i <= 8; i++) move(X + 80 + 5 * i, Y + 5 + 5 * i); // held at the screen's edge
+    for (int i = 1; i <= 8; i++) {
+        move(X + 80 + 5 * i, Y + 5 + 5 * i); // held at the screen's edge
+        if (i == 4) snap(); // the outline at (80, 30)
+    }
     press(0);
     rest(100, 35);
     snap();
     cancel(100, 35);
     EXPECT_EQ(run("spr", bg), "(null)");
-    ASSERT_EQ(snaps.size(), 1u);
-    const std::vector<uint8_t> &v = snaps[0].screen;
+    ASSERT_EQ(snaps.size(), 3u);
+    const std::vector<uint8_t> &before = snaps[0].screen, &moving = snaps[1].screen;
+    for (int p : {30 * 320 + 80, 31 * 320 + 81, 194 * 320 + 244, 100 * 320 + 81})
+        EXPECT_EQ(moving[p], before[p] ^ 128) << p % 320 << "," << p / 320;
+    for (int p : {32 * 320 + 82, 100 * 320 + 82}) EXPECT_EQ(moving[p], before[p]) << p % 320 << "," << p / 320;
+    const std::vector<uint8_t> &v = snaps[2].screen;
     EXPECT_EQ(v[(Y + 100) * 320 + X + 3], bg[4 + (Y + 100) * 320 + X + 3]) << "the old place shows the background";
     EXPECT_EQ(v[33 * 320 + 150], bg[4 + 33 * 320 + 150]);
     EXPECT_EQ(v[35 * 320 + 100], 254);
