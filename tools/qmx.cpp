@@ -11,10 +11,23 @@
 
 static const char usage_text[] =
     "usage: qmx COMMAND ...\n"
-    "  qmx help                               this text\n"
-    "  qmx lib build LIB FILE... [--password P]   pack files into a data library\n"
-    "  qmx lib list LIB                       members, sizes and offsets\n"
-    "  qmx lib extract LIB DIR [--password P] write every member into DIR\n";
+    "  qmx help                                what follows\n"
+    "  qmx info FILE...                        what each file is, judged from its bytes\n"
+    "  qmx convert IN OUT [--palette PAL]      between pictures, by extension: pcx cel bmp\n"
+    "                                          lbm/iff (ILBM or PBM read, PBM written) blk\n"
+    "                                          pak png (indexed); PAL replaces the palette\n"
+    "                                          (BLK and PAK hold none: grey unless given)\n"
+    "  qmx bank list BANK                      the used slots of a sprite bank\n"
+    "  qmx bank unpack BANK DIR [--format EXT] one picture per used slot (NNNN.EXT, default\n"
+    "                                          pcx) and palette.pal\n"
+    "  qmx bank pack DIR BANK                  the reverse (palette.pal, else the palette\n"
+    "                                          of the lowest slot's picture)\n"
+    "  qmx lib build LIB FILE... [--password P] pack files into a data library\n"
+    "  qmx lib list LIB                        members, sizes and offsets\n"
+    "  qmx lib extract LIB DIR [--password P]  write every member into DIR\n"
+    "  qmx pal show PAL OUT                    the 256 colours as a 128 x 128 picture\n"
+    "  qmx pal extract PICTURE OUT             the palette of a picture as a palette file\n"
+    "Exit status: 0 done, 1 failed (one line names the file and the reason), 2 bad usage.\n";
 
 int usage(void)
 {
@@ -91,6 +104,10 @@ int main(int argc, char **argv)
         fputs(usage_text, stdout);
         return 0;
     }
+    if (!strcmp(cmd, "info")) return cmd_info(argc - 2, argv + 2);
+    if (!strcmp(cmd, "convert")) return cmd_convert(argc - 2, argv + 2);
+    if (!strcmp(cmd, "bank")) return cmd_bank(argc - 2, argv + 2);
     if (!strcmp(cmd, "lib")) return cmd_lib(argc - 2, argv + 2);
+    if (!strcmp(cmd, "pal")) return cmd_pal(argc - 2, argv + 2);
     return usage();
 }

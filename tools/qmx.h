@@ -21,3 +21,16 @@ int writefile(const char *path, const void *p, size_t n); // through the toolkit
 const char *commitreason(int rc);                 // the reason for a writer's failure code
 
 int cmd_lib(int argc, char **argv);               // qmx_lib.cpp
+int cmd_bank(int argc, char **argv);              // qmx_bank.cpp
+int cmd_info(int argc, char **argv);              // qmx_info.cpp
+int cmd_convert(int argc, char **argv);           // qmx_pic.cpp
+int cmd_pal(int argc, char **argv);
+
+// Pictures by file name extension (qmx_pic.cpp).
+enum { PIC_NONE, PIC_PCX, PIC_CEL, PIC_BMP, PIC_IFF, PIC_BLK, PIC_PAK, PIC_PNG };
+int pickind(const char *path);                    // PIC_NONE for an unknown extension
+const char *kindname(int kind);
+void greypalette(unsigned char *pal);             // entry i: grey i / 4
+block readpic(const char *path, unsigned char *pal, int *haspal, const char **why); // null: reason in why
+int writepic(const char *path, block b, const unsigned char *pal, const char **why); // 0, or 1 with the reason
+int readpalette(const char *path, unsigned char *pal); // a palette file; 0 when it cannot be read

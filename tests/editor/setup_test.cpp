@@ -1,0 +1,144 @@
+// The settings file, the setup loop, the title screen, the reveal pattern
+// and the quit question asked for by the host.
+#include "edtest.h"
+
+#include <fstream>
+#include <set>
+#include <unistd.h>
+
+namespace {
+
+using namespace ed;
+
+struct Setup : ::testing::Test {
+    std::string dir;
+    char here[4096];
+    void SetUp() override
+    {
+        fresh();
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        char tmpl[] = "/tmp/qspr-setup-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+    }
+    void TearDown() override
+    {
+        fresh();
+        ASSERT_EQ(chdir(here), 0);
+        std::string cmd = "rm -rf " + dir;
+        ASSERT_EQ(system(cmd.c_str()), 0);
+    }
+};
+
+std::string cfgbytes()
+{
+    std::ifstream f("razozav.cfg", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST_F(Setup, ConfigFileIsSixLittleEndianBytes)
+{
+    EXPECT_EQ(find_config(), 0);
+    set_colorlock = 0, set_sound = 1, set_backup = 1;
+    save_config();
+    EXPECT_EQ(find_config(), 1);
+    EXPECT_EQ(cfgbytes(), std::string("\0\0\1\0\1\0", 6));
+
+    std::ofstream("razozav.cfg", std::ios::binary) << std::string("\2\0\0\0\7\1", 6);
+    load_config();
+    EXPECT_EQ(set_colorlock, 2);
+    EXPECT_EQ(coloroff, 2);
+    EXPECT_EQ(set_sound, 0);
+    EXPECT_EQ(set_backup, 0x107);
+
+    // a short file sets only the fields it holds
+    std::ofstream("razozav.cfg", std::ios::binary) << std::string("\1\0\5", 3);
+    set_sound = 9, set_backup = 9;
+    load_config();
+    EXPECT_EQ(set_colorlock, 1);
+    EXPECT_EQ(set_sound, 9);
+    EXPECT_EQ(set_backup, 9);
+}
+
+TEST_F(Setup, TogglesFlipToZeroOrOneAndOnlySaveConfigWrites)
+{
+    set_colorlock = 2, set_sound = 1, set_backup = 0;
+    coloroff = 2;
+    save_config();
+    draw_setup();
+    // COLOR LOCK (2 counts as ON: once gives 0), SOUND twice, BACKUPS, EXIT
+    play(click(10, 136, 88) + click(100, 136, 102) + click(200, 136, 102) + click(300, 136, 116) +
+         click(400, 278, 184));
+    check_config();
+    EXPECT_EQ(set_colorlock, 0);
+    EXPECT_EQ(coloroff, 0);
+    EXPECT_EQ(set_sound, 1);
+    EXPECT_EQ(set_backup, 1);
+    EXPECT_EQ(cfgbytes(), std::string("\2\0\1\0\0\0", 6));
+    play(click(10, 136, 88) + click(100, 60, 184));
+    check_config();
+    EXPECT_EQ(cfgbytes(), std::string("\1\0\1\0\1\0", 6));
+}
+
+TEST_F(Setup, TitleTakesAsLongWithoutSoundAndRestoresTheScreen)
+{
+    std::string run = QMX_BINARY_DIR "/run";
+    if (access((run + "/qspr.dat").c_str(), R_OK) != 0) GTEST_SKIP() << "the data files are not built";
+    snprintf(origpath, sizeof origpath, "%s", run.c_str());
+    for (int i = 0; i < 768; i++) palette[i] = (unsigned char)(i * 7 % 64);
+    qsetpalette(0, 255, palette);
+    std::vector<uint8_t> screen(plat_vram(), plat_vram() + 64000);
+    uint64_t took[2];
+    for (int sound = 0; sound < 2; sound++) {
+        set_sound = (int16_t)sound;
+        int tones = hl_tones();
+        uint64_t t = hl_now();
+        registerscreen();
+        took[sound] = hl_now() - t;
+        EXPECT_EQ(hl_tones() - tones, sound);
+        EXPECT_EQ(memcmp(screen.data(), plat_vram(), 64000), 0);
+        EXPECT_EQ(qmxlibrary, nullptr);
+        char now[4096];
+        ASSERT_NE(getcwd(now, sizeof now), nullptr);
+        EXPECT_EQ(dir, now);
+        uint8_t rgb[3];
+        plat_dac_read(200, rgb);
+        EXPECT_EQ(rgb[0], palette[600]);
+    }
+    EXPECT_EQ(took[0], took[1]);
+    EXPECT_GE(took[0], 2100u);
+}
+
+TEST_F(Setup, RevealSweepsEachTileFromTopRightToBottomLeft)
+{
+    make_dissolve();
+    ASSERT_EQ(dissolve[0], 256);
+    std::set<int> cells;
+    int lastband = -1;
+    for (int i = 0; i < 256; i++) {
+        int x = dissolve[1 + 2 * i], y = dissolve[2 + 2 * i];
+        cells.insert(y * 16 + x);
+        int band = 15 - x + y;
+        EXPECT_GE(band, lastband);
+        lastband = band;
+    }
+    EXPECT_EQ(cells.size(), 256u);
+    const int16_t head[] = {15, 0, 14, 0, 15, 1, 13, 0, 14, 1, 15, 2, 12, 0};
+    const int16_t tail[] = {1, 14, 2, 15, 0, 14, 1, 15, 0, 15};
+    EXPECT_EQ(memcmp(dissolve + 1, head, sizeof head), 0);
+    EXPECT_EQ(memcmp(dissolve + 513 - 10, tail, sizeof tail), 0);
+}
+
+TEST_F(Setup, HostCloseRequestAsksTheQuitQuestion)
+{
+    tool = 5;
+    play(click(100, 200, 104)); // CANCEL
+    pressbutton(28);
+    EXPECT_EQ(tool, 0);
+    play(click(100, 100, 104)); // OK
+    pressbutton(28);
+    EXPECT_EQ(tool, 28);
+}
+
+} // namespace
