@@ -36,11 +36,11 @@ inline void spit(const std::string &path, const bytes &b)
     fclose(f);
 }
 
-// A scratch folder for one test binary run, below the working directory.
+// A scratch folder in the build tree, whatever the working directory.
 inline std::string tmp(const std::string &name)
 {
-    mkdir("fmt_tmp", 0777);
-    return "fmt_tmp/" + name;
+    mkdir(QMX_BINARY_DIR "/fmt_tmp", 0777);
+    return QMX_BINARY_DIR "/fmt_tmp/" + name;
 }
 
 inline block mk(int w, int h, const bytes &px)

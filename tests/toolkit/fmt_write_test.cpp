@@ -45,7 +45,7 @@ struct Writers : ::testing::TestWithParam<saver> {
 std::vector<std::string> leftovers(const std::string &prefix)
 {
     std::vector<std::string> names;
-    DIR *d = opendir("fmt_tmp");
+    DIR *d = opendir(QMX_BINARY_DIR "/fmt_tmp");
     while (dirent *e = d ? readdir(d) : nullptr)
         if (!strncmp(e->d_name, prefix.c_str(), prefix.size())) names.push_back(e->d_name);
     if (d) closedir(d);
@@ -75,7 +75,7 @@ TEST_P(Writers, ReportFailuresAndKeepTheOldFile)
     EXPECT_EQ(slurp(f), fresh);
     chmod(f.c_str(), 0644);
     // a folder of that name
-    EXPECT_EQ(w.save("fmt_tmp"), w.failure);
+    EXPECT_EQ(w.save(QMX_BINARY_DIR "/fmt_tmp"), w.failure);
     EXPECT_EQ(leftovers(name), std::vector<std::string>{name});
 }
 
