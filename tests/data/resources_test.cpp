@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 std::string run(const char *name) { return std::string(QMX_BINARY_DIR) + "/run/" + name; }
@@ -38,6 +40,8 @@ struct Library : ::testing::Test {
 
     static void SetUpTestSuite()
     {
+        // setlib ends the program on a missing library: leave loaded at -1
+        if (access(run("qspr.dat").c_str(), R_OK) != 0) return;
         setlib(run("qspr.dat").c_str());
         setpassword(QMX_LIBRARY_PASSWORD);
         loaded = qloadsprites(bankpal, "sprite2.bin", icons, 0, 79);
@@ -61,7 +65,7 @@ int Library::loaded = -1;
 
 TEST_F(Library, HoldsTheIconsTheFontAndTheTitleUnderTheEditorsPassword)
 {
-    ASSERT_EQ(loaded, 0);
+    ASSERT_EQ(loaded, 0) << "no icon bank read from run/qspr.dat";
     EXPECT_NE(icons[1], nullptr);
     ASSERT_NE(font, nullptr);
     ASSERT_NE(title, nullptr);
@@ -105,7 +109,7 @@ const place places[] = {
 
 TEST_F(Library, EveryIconTheScreenUsesFitsItsPlace)
 {
-    ASSERT_EQ(loaded, 0);
+    ASSERT_EQ(loaded, 0) << "no icon bank read from run/qspr.dat";
     for (int t = 0; t < 60; t++) {
         block b = icons[t + 1];
         ASSERT_NE(b, nullptr) << "tool " << t;
