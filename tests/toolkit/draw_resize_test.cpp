@@ -202,6 +202,11 @@ TEST_F(Remap, NearestColourWithTheLowestIndexOnTies)
     for (int i = 0; i < 256; i++) ASSERT_EQ(all[4 + i], nearest(&from[3 * i], to)) << i;
     EXPECT_EQ(from, from0);
     EXPECT_EQ(to, to0);
+    block odd = qallocblock(37, 7); // a size that is no multiple of any word
+    for (int i = 0; i < 259; i++) odd[4 + i] = (unsigned char)(255 - i);
+    qremap(from.data(), odd, to.data());
+    for (int i = 0; i < 259; i++) ASSERT_EQ(odd[4 + i], nearest(&from[3 * (unsigned char)(255 - i)], to)) << i;
+    qfreeblock(odd);
 
     // equally near on either side: the lower index wins, whichever side it is
     std::vector<unsigned char> grey(768, 0), t(768, 63);
