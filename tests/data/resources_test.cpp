@@ -230,7 +230,12 @@ TEST_F(Library, ToolTopicsShowTheirButtonAndEveryIconLineNamesAnIcon)
         for (size_t i = 1; i < t.lines.size(); i++) {
             if (t.lines[i].empty() || t.lines[i][0] != '#') continue;
             int slot = atoi(t.lines[i].c_str() + 1);
-            EXPECT_TRUE(slot > 0 && slot < 90 && icons[slot]) << "topic " << t.number << " shows icon " << slot;
+            ASSERT_TRUE(slot > 0 && slot < 90 && icons[slot]) << "topic " << t.number << " shows icon " << slot;
+            // the icon stands at (300, 4) of its page, 21 rows of 8 pixels
+            // from y = 4: the text beside it ends left of x = 300
+            size_t top = i - i % 21, h = qgetblockheight(icons[slot]);
+            for (size_t r = top; r < t.lines.size() && (r - top) * 8 < h; r++)
+                EXPECT_LE(t.lines[r].size(), 37u) << "topic " << t.number << " runs under its icon: " << t.lines[r];
         }
     for (int tool = 0; tool < 60; tool++) {
         const std::vector<std::string> &l = topics[tool].lines;
