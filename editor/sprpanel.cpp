@@ -11,7 +11,7 @@ static const char after[61] =
     "RRRRRSRRRRRRQS"   // 16-29
     "RRRRRRSRRRRRRRRRRRRRRSSRSSRSSS";  // 30-59
 
-static void clickbutton(int c, int r) { qxorbox(134 + 15 * c, 4 + 20 * r, 146 + 15 * c, 20 + 20 * r, 128); }
+static void flashbutton(int c, int r) { qxorbox(134 + 15 * c, 4 + 20 * r, 146 + 15 * c, 20 + 20 * r, 128); }
 
 static void clearpicture(void)
 {
@@ -66,9 +66,9 @@ static void press(int id, int c, int r)
     int prev = tool;
     if (id >= 0) {
         moff();
-        if (c >= 0) clickbutton(c, r);
+        if (c >= 0) flashbutton(c, r);
         tool = (int16_t)id;
-        if (c >= 0) clickbutton(c, r);
+        if (c >= 0) flashbutton(c, r);
         mon();
     }
     if (tool != prev) {
