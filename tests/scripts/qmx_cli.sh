@@ -1,0 +1,103 @@
+#!/bin/bash
+# The qmx tool from the command line: exit statuses, one-line failures, and
+# round trips through banks, libraries and pictures.
+set -u
+qmx="$QMX_BUILD/qmx"
+work="$QMX_BUILD/qmx_cli"
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+fails=0
+
+# expect STATUS TEXT COMMAND...: the status, and TEXT found in the output
+expect() {
+    local want=$1 text=$2
+    shift 2
+    out=$("$@" 2>&1)
+    local got=$?
+    if [ "$got" != "$want" ] || ! grep -qF -- "$text" <<<"$out"; then
+        echo "FAIL: $* -> status $got (wanted $want), output: $out"
+        fails=$((fails + 1))
+    fi
+}
+same() {
+    if ! cmp -s "$1" "$2"; then
+        echo "FAIL: $1 and $2 differ"
+        fails=$((fails + 1))
+    fi
+}
+
+expect 2 "usage: qmx" "$qmx"
+expect 2 "usage: qmx" "$qmx" frobnicate
+expect 2 "usage: qmx" "$qmx" convert only-one.pcx
+expect 2 "usage: qmx" "$qmx" bank list a b c
+expect 2 "usage: qmx" "$qmx" lib list x.dat --colour red
+expect 0 "qmx lib build" "$qmx" help
+
+# a picture from a palette: pal show, then every format and back
+for i in $(seq 0 255); do
+    printf "$(printf '\\%03o\\%03o\\%03o' $((i % 64)) $((i / 4)) $(((i * 7) % 64)))"
+done > test.pal
+expect 0 "" "$qmx" pal show test.pal grid.pcx
+expect 0 "grid.pcx: PCX, 128 x 128, 256 colours" "$qmx" info grid.pcx
+for ext in cel bmp lbm png blk pak; do
+    expect 0 "" "$qmx" convert grid.pcx "grid.$ext"
+    expect 0 "" "$qmx" convert "grid.$ext" "back_$ext.pcx" --palette test.pal
+    same grid.pcx "back_$ext.pcx"
+done
+expect 0 "" "$qmx" pal extract grid.bmp again.pal
+same test.pal again.pal
+expect 0 "grid.blk: BLK, 128 x 128" "$qmx" info grid.blk
+expect 0 "grid.lbm: IFF PBM , 128 x 128, 8 planes" "$qmx" info grid.lbm
+expect 0 "test.pal: palette, 256 colours" "$qmx" info test.pal
+expect 1 "qmx: grid.blk: a BLK picture holds no palette" "$qmx" pal extract grid.blk x.pal
+
+# failures: one line naming the file, status 1
+expect 1 "qmx: missing.pcx: No such file or directory" "$qmx" convert missing.pcx x.png
+cp test.pal fake.pcx
+expect 1 "qmx: fake.pcx: not such a picture, or damaged" "$qmx" convert fake.pcx x.png
+expect 1 "qmx: x.gif: unknown picture extension" "$qmx" convert grid.pcx x.gif
+ln -s /dev/full full.png
+expect 1 "qmx: full.png: cannot write the file" "$qmx" pal show test.pal full.png
+head -c 100 /dev/urandom > noise.bin
+expect 1 "qmx: noise.bin: not a file format qmx knows" "$qmx" info grid.pcx noise.bin
+cp grid.png keep.png && chmod 444 keep.png
+expect 1 "qmx: keep.png: cannot write the file" "$qmx" convert grid.pcx keep.png
+same grid.png keep.png
+
+# banks: pack a folder, list, unpack as PNG, pack again to the same bytes
+mkdir slots
+cp grid.pcx slots/0000.pcx
+"$qmx" convert grid.pcx slots/0002.bmp
+cp grid.blk slots/0150.blk
+cp test.pal slots/palette.pal
+expect 0 "" "$qmx" bank pack slots my.spr
+expect 0 "my.spr: sprite bank, 3 sprites, last used slot 150" "$qmx" bank list my.spr
+expect 0 "slot  150: 128 x 128" "$qmx" bank list my.spr
+expect 0 "sprite bank, version 4, 3 sprites" "$qmx" info my.spr
+expect 0 "" "$qmx" bank unpack my.spr out --format png
+expect 0 "" "$qmx" bank pack out again.spr
+same my.spr again.spr
+same test.pal out/palette.pal
+expect 1 "qmx: grid.pcx: not a sprite bank" "$qmx" bank list grid.pcx
+cp grid.pcx slots/0002.pcx
+expect 1 "a second picture for slot 2" "$qmx" bank pack slots other.spr
+
+# libraries: build with a password, list, extract, and the password checked
+expect 0 "" "$qmx" lib build my.dat my.spr grid.pcx test.pal --password Secret
+expect 0 "my.dat: data library, 3 members, password set" "$qmx" lib list my.dat
+expect 0 "MY.SPR" "$qmx" lib list my.dat
+expect 0 "my.dat: data library, 3 members, password set" "$qmx" info my.dat
+expect 1 "qmx: my.dat: incorrect password" "$qmx" lib extract my.dat ex --password Secre
+expect 1 "qmx: my.dat: incorrect password" "$qmx" lib extract my.dat ex --password Xecret
+expect 1 "qmx: my.dat: incorrect password" "$qmx" lib extract my.dat ex
+expect 0 "" "$qmx" lib extract my.dat ex --password secret
+same my.spr ex/my.spr
+same grid.pcx ex/grid.pcx
+expect 2 "at most 15 characters" "$qmx" lib build x.dat my.spr --password 0123456789abcdefX
+cp test.pal longername.pal
+expect 1 "qmx: longername.pal: not a DOS file name" "$qmx" lib build x.dat longername.pal
+expect 1 "qmx: ex/grid.pcx: a second member named GRID.PCX" "$qmx" lib build x.dat grid.pcx ex/grid.pcx
+expect 0 "" "$qmx" lib build open.dat grid.pcx
+expect 0 "no password" "$qmx" lib list open.dat
+
+echo "$fails failed"
+[ "$fails" = 0 ]
