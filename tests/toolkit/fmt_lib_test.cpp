@@ -75,6 +75,8 @@ TEST_F(Lib, EveryLoaderReadsItsMember)
         {"PIC.BMP", saved(qsavebmp(n, pic, p.data()))},
         {"PIC.LBM", saved(qsaveiff(n, pic, p.data()))},
         {"BANK.SPR", saved(qsavesprites(p.data(), n, bank, 0, 2))},
+        {"DEF.PAL", testpalette(8)},
+        {"LITTLE.QFN", [] { bytes b; add(b, "QMX Font File  "); le16(b, 17); add(b, bytes(256)); return b; }()},
         {"LAST.TXT", {'e', 'n', 'd'}},
     };
     setlib(put(handlib(12345, "AB", members)).c_str());
@@ -99,6 +101,14 @@ TEST_F(Lib, EveryLoaderReadsItsMember)
     ASSERT_TRUE(got[0] && !got[1] && got[2]);
     EXPECT_EQ(pixels(got[2]), pixels(bank[2]));
     qfreesprites(got, 0, 2);
+
+    unsigned char pal2[768];
+    qloadpalette("def.pal", pal2);
+    EXPECT_EQ(bytes(pal2, pal2 + 768), testpalette(8));
+    qmxfont font = qloadfont("little.qfn");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(bytes(font, font + members[8].data.size()), members[8].data);
+    qfreefont(font);
 
     unsigned char *m = lib2buf("pic.blk");
     ASSERT_TRUE(m);
@@ -195,6 +205,8 @@ TEST_F(Lib, FatalErrorsEndTheProgram)
     block s[1];
     EXPECT_EQ(qloadsprites(pal, "pic.pcx", s, 0, 0), -1);
     EXPECT_EXIT((dup2(2, 1), lib2buf("pic.pcx")), ::testing::ExitedWithCode(1), "Cannot find library file");
+    EXPECT_EXIT((dup2(2, 1), qloadpalette("pic.pcx", pal)), ::testing::ExitedWithCode(1), "Cannot find library file");
+    EXPECT_EQ(qloadfont("pic.pcx"), nullptr);
 }
 
 // A library made by `qmx lib build` (password Q) keeps opening: the
