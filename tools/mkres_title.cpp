@@ -211,7 +211,8 @@ static void dostep(const step &s)
     } else if (k == "stars") {
         need(s, 7);
         seed = (uint32_t)number(w[6], 0, 1000000000);
-        stars(number(w[1], 0, 10000), entry(w[2]), entry(w[3]), number(w[4], 0, 199), number(w[5], 0, 199));
+        int first = entry(w[2]), y0 = number(w[4], 0, 199);
+        stars(number(w[1], 0, 10000), first, number(w[3], first, 255), y0, number(w[5], y0, 199));
     } else if (k == "sun") {
         need(s, 6);
         sun(coord(w[1]), coord(w[2]), number(w[3], 2, 200), entry(w[4]), entry(w[5]));

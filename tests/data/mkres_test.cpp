@@ -60,6 +60,7 @@ TEST_F(Mkres, RefusesAFaultySourceNamingItsLineAndWritesNothing)
         {"font", "= A\n#\n\n= A\n#\n", ":4:"},                     // a character twice
         {"title", "0 0 0 0\nsun 160 100\n", ":2:"},                // too few words
         {"title", "paint 1 2\n", ":1:"},                           // not a step
+        {"title", "stars 5 9 3 10 0 1\n", ":1:"},                  // ranges given backwards
     };
     for (const auto &c : cases) {
         write("src.txt", c.source);
