@@ -31,7 +31,7 @@ std::vector<unsigned char> slurp(const std::string &path)
 
 // The icon bank, read as the editor reads it: through qspr.dat with the
 // editor's password.
-struct Library : ::testing::Test {
+struct DataLibrary : ::testing::Test {
     static block icons[90];
     static qmxfont font;
     static block title;
@@ -57,13 +57,13 @@ struct Library : ::testing::Test {
         setpassword("");
     }
 };
-block Library::icons[90];
-qmxfont Library::font;
-block Library::title;
-unsigned char Library::bankpal[768], Library::titlepal[768];
-int Library::loaded = -1;
+block DataLibrary::icons[90];
+qmxfont DataLibrary::font;
+block DataLibrary::title;
+unsigned char DataLibrary::bankpal[768], DataLibrary::titlepal[768];
+int DataLibrary::loaded = -1;
 
-TEST_F(Library, HoldsTheIconsTheFontAndTheTitleUnderTheEditorsPassword)
+TEST_F(DataLibrary, HoldsTheIconsTheFontAndTheTitleUnderTheEditorsPassword)
 {
     ASSERT_EQ(loaded, 0) << "no icon bank read from run/qspr.dat";
     EXPECT_NE(icons[1], nullptr);
@@ -107,7 +107,7 @@ const place places[] = {
     {73, 15, 16, 0, 0, "save palette at (94,60) within its button 94..109"},
 };
 
-TEST_F(Library, EveryIconTheScreenUsesFitsItsPlace)
+TEST_F(DataLibrary, EveryIconTheScreenUsesFitsItsPlace)
 {
     ASSERT_EQ(loaded, 0) << "no icon bank read from run/qspr.dat";
     for (int t = 0; t < 60; t++) {
@@ -128,7 +128,7 @@ TEST_F(Library, EveryIconTheScreenUsesFitsItsPlace)
     for (int slot = 74; slot < 90; slot++) EXPECT_EQ(icons[slot], nullptr) << slot;
 }
 
-TEST_F(Library, SwapIconShowsOverItsWholeHitAreaWhenPutTransparently)
+TEST_F(DataLibrary, SwapIconShowsOverItsWholeHitAreaWhenPutTransparently)
 {
     block b = icons[61];
     ASSERT_NE(b, nullptr);
@@ -142,7 +142,7 @@ TEST_F(Library, SwapIconShowsOverItsWholeHitAreaWhenPutTransparently)
 
 // Mostly interface colours, so that the panel stays readable whatever
 // palette a loaded bank brings.
-TEST_F(Library, IconsAreDrawnMostlyInTheInterfaceColours)
+TEST_F(DataLibrary, IconsAreDrawnMostlyInTheInterfaceColours)
 {
     long all = 0, ui = 0;
     for (int slot = 1; slot <= 73; slot++) {
@@ -197,7 +197,7 @@ std::vector<topic> readhelp(std::string *fault)
     return topics;
 }
 
-TEST(Help, ParsesIntoNumberedTopicsWithUniqueTitlesThatFitTheScreen)
+TEST(HelpFile, ParsesIntoNumberedTopicsWithUniqueTitlesThatFitTheScreen)
 {
     std::string fault;
     std::vector<topic> topics = readhelp(&fault);
@@ -220,7 +220,7 @@ TEST(Help, ParsesIntoNumberedTopicsWithUniqueTitlesThatFitTheScreen)
     }
 }
 
-TEST_F(Library, ToolTopicsShowTheirButtonAndEveryIconLineNamesAnIcon)
+TEST_F(DataLibrary, ToolTopicsShowTheirButtonAndEveryIconLineNamesAnIcon)
 {
     std::string fault;
     std::vector<topic> topics = readhelp(&fault);
@@ -307,7 +307,7 @@ TEST(SmallFont, DrawsThePrintableCharactersInSixRowsWithEmptyRecordsElsewhere)
     }
 }
 
-TEST_F(Library, SmallFontFitsTheFileSelectorsRowsAndColumns)
+TEST_F(DataLibrary, SmallFontFitsTheFileSelectorsRowsAndColumns)
 {
     ASSERT_NE(font, nullptr);
     EXPECT_LE(qgettextheight("Agjpqy_|", font), 6);
