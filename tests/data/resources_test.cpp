@@ -29,8 +29,8 @@ std::vector<unsigned char> slurp(const std::string &path)
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
-// The icon bank, read as the editor reads it: through qspr.dat with the
-// editor's password.
+// The icon bank, the small font and the title, read as the editor reads
+// them: through qspr.dat with the editor's password.
 struct DataLibrary : ::testing::Test {
     static block icons[90];
     static qmxfont font;
