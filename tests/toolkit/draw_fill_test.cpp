@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -136,6 +140,48 @@ TEST_F(Fill, SerpentineMazeOnALargeBlock)
     EXPECT_EQ(px[(size_t)(h - 1) * w + w - 1], 3);
     qnormscreen();
     qfreeblock(b);
+}
+
+// With the address space capped a little above what the process uses, the
+// span stack cannot grow as this picture needs (some 16 MB): the fill stops,
+// having filled only pixels of the region, and the program goes on.  (Not
+// under AddressSanitizer, whose shadow memory does not fit under such a cap.)
+bool lattice_wall(int x, int y) { return (x % 4 == 1 && y % 4 != 0) || (y % 4 == 2 && x % 4 == 3); }
+
+int fill_under_a_memory_cap()
+{
+    const int w = 4000, h = 4000; // every open pixel of the lattice is one region
+    block b = qallocblock(w, h);
+    unsigned char *px = b + 4;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) px[y * w + x] = lattice_wall(x, y);
+    long pages = 0;
+    FILE *f = fopen("/proc/self/statm", "r");
+    if (!f || fscanf(f, "%ld", &pages) != 1) return 3;
+    fclose(f);
+    rlimit cap = {(rlim_t)pages * sysconf(_SC_PAGESIZE) + (1 << 20), RLIM_INFINITY};
+    if (setrlimit(RLIMIT_AS, &cap) != 0) return 3;
+    qsetscreen(b);
+    qsetcolor(5);
+    qregionfill(0, 0);
+    long filled = 0, open = 0;
+    for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++) {
+            int v = px[y * w + x];
+            if (lattice_wall(x, y) ? v != 1 : v != 0 && v != 5) return 1;
+            filled += v == 5;
+            open += !lattice_wall(x, y);
+        }
+    return filled > 0 && filled < open ? 0 : 2;
+}
+
+TEST_F(Fill, StopsCleanlyWhenMemoryRunsOut)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address-space cap does not work with AddressSanitizer";
+#else
+    EXPECT_EXIT(_exit(fill_under_a_memory_cap()), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 } // namespace
