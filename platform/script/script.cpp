@@ -205,6 +205,7 @@ static void load_script(std::istream &in)
                 push(A_MOVE, x1 + dx * i / steps, y1 + dy * i / steps);
             }
             push(A_BUTTONS, 0);
+            push(A_WAIT, 10); // one more step's time: no hand presses again in the same instant
         } else if (cmd == "key") {
             std::string k;
             if (!(ss >> k) || (ss >> rest)) bad_line(n, text);

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -55,7 +58,9 @@ std::vector<unsigned char> make_qfn(const std::vector<qfn_char> &chars)
 
 qmxfont load_bytes(const std::vector<unsigned char> &v)
 {
-    const char *name = "draw_text_test.qfn";
+    // one file per process: the tests run in parallel
+    std::string path = "draw_text_test" + std::to_string(getpid()) + ".qfn";
+    const char *name = path.c_str();
     FILE *f = fopen(name, "wb");
     EXPECT_NE(f, nullptr);
     if (!f) return nullptr;

@@ -123,7 +123,7 @@ TEST_F(Lib, EveryLoaderReadsItsMember)
     // with the library off, the same name is a file on disk
     char cwd[4096];
     ASSERT_TRUE(getcwd(cwd, sizeof cwd));
-    ASSERT_EQ(chdir(QMX_BINARY_DIR "/fmt_tmp"), 0);
+    ASSERT_EQ(chdir(tmp("").c_str()), 0);
     spit("libpic.pcx", members[0].data);
     setlib(put(handlib(1, nullptr, {{"LIBPIC.PCX", members[3].data}})).c_str());
     EXPECT_EQ(qloadpcx("libpic.pcx", pal), nullptr); // the member is a CEL
@@ -192,7 +192,7 @@ TEST_F(Lib, FatalErrorsEndTheProgram)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string f = put(handlib(5, "AB", {{"PIC.PCX", {1, 2, 3}}}));
     EXPECT_EXIT((dup2(2, 1), setlib(tmp("absent.dat").c_str())), ::testing::ExitedWithCode(1),
-                "Cannot find library file: .*fmt_tmp/absent.dat");
+                "Cannot find library file: .*fmt_tmp/.*absent.dat");
     setlib(f.c_str());
     setpassword("ab");
     EXPECT_EXIT((dup2(2, 1), qloadpcx("nope.pcx", pal)), ::testing::ExitedWithCode(1), "File not found in library: NOPE.PCX");

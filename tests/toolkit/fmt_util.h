@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fmt {
 
@@ -36,11 +37,15 @@ inline void spit(const std::string &path, const bytes &b)
     fclose(f);
 }
 
-// A scratch folder in the build tree, whatever the working directory.
+// A scratch folder in the build tree, whatever the working directory; one
+// per process, since the tests run in parallel.
 inline std::string tmp(const std::string &name)
 {
-    mkdir(QMX_BINARY_DIR "/fmt_tmp", 0777);
-    return QMX_BINARY_DIR "/fmt_tmp/" + name;
+    std::string dir = QMX_BINARY_DIR "/fmt_tmp";
+    mkdir(dir.c_str(), 0777);
+    dir += "/" + std::to_string(getpid());
+    mkdir(dir.c_str(), 0777);
+    return dir + "/" + name;
 }
 
 inline block mk(int w, int h, const bytes &px)

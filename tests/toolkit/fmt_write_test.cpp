@@ -41,11 +41,11 @@ struct Writers : ::testing::TestWithParam<saver> {
     }
 };
 
-// Names in fmt_tmp that start with prefix.
+// Names in the scratch folder that start with prefix.
 std::vector<std::string> leftovers(const std::string &prefix)
 {
     std::vector<std::string> names;
-    DIR *d = opendir(QMX_BINARY_DIR "/fmt_tmp");
+    DIR *d = opendir(tmp("").c_str());
     while (dirent *e = d ? readdir(d) : nullptr)
         if (!strncmp(e->d_name, prefix.c_str(), prefix.size())) names.push_back(e->d_name);
     if (d) closedir(d);
