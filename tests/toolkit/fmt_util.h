@@ -84,7 +84,10 @@ inline void le32(bytes &b, uint32_t v) { le16(b, v & 0xFFFF); le16(b, v >> 16); 
 inline void be16(bytes &b, unsigned v) { b.push_back((uint8_t)(v >> 8)); b.push_back((uint8_t)v); }
 inline void be32(bytes &b, uint32_t v) { be16(b, v >> 16); be16(b, v & 0xFFFF); }
 inline void add(bytes &b, const bytes &more) { b.insert(b.end(), more.begin(), more.end()); }
-inline void add(bytes &b, const char *text) { b.insert(b.end(), text, text + strlen(text)); }
+inline void add(bytes &b, const char *text)
+{
+    for (; *text; text++) b.push_back((uint8_t)*text);
+}
 
 // Tests that load hand-made files with one of the loaders that take a
 // palette; the palette is all 9s before each load.
