@@ -26,7 +26,8 @@ static int rows_of(const scanpoly *poly)
 }
 
 // Appends a crossing to a row's list.  Lists grow to the next power of two,
-// so the count alone tells the room.  0 when out of memory.
+// so the count alone tells the room.  0 when out of memory, or when the row
+// already holds the 32767 crossings its 16-bit size can count.
 static int append(scanpoly *poly, int row, int x)
 {
     int n = poly->xbytes[row] / 2;
