@@ -290,8 +290,9 @@ static int events(void)
             int b = mdrv.buttons;
             b = e.type == SDL_MOUSEBUTTONDOWN ? b | bit : b & ~bit;
             drv_buttons(b);
-            n++;
-            break;
+            // A quick click can bring its press and release in one batch:
+            // leave the rest for the next poll, so the program sees the press.
+            return n + 1;
         }
         case SDL_KEYDOWN: key_down(e.key); n++; break;
         case SDL_TEXTINPUT: text_input(e.text.text); n++; break;
