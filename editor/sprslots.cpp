@@ -5,6 +5,7 @@
 #include "platform.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -330,11 +331,49 @@ static char *choosefile(const char *title)
     return qfilesel("spr", title, 60, 10, background);
 }
 
+// Why a file cannot be loaded as a bank, or null when it can: it opens, and
+// its signature is the bank's in any letter case.  Checked before the bank
+// is emptied, so that a wrong name never costs the user the bank in memory.
+static const char *notabank(const char *name)
+{
+    FILE *f = fopen(name, "rb");
+    if (!f) return strerror(errno);
+    unsigned char head[15];
+    bool ok = fread(head, 1, sizeof head, f) == sizeof head;
+    fclose(f);
+    static const char sig[] = " Sprite File ";
+    for (int i = 0; ok && i < 13; i++) ok = tolower(head[2 + i]) == tolower((unsigned char)sig[i]);
+    return ok ? nullptr : "not a sprite file";
+}
+
+// A message panel over the covered screen for 2 s; the panel's text is a
+// format, so a '%' in it is shown as a blank.
+static void failmessage(const char *what, const char *why)
+{
+    char text[80];
+    snprintf(text, sizeof text, "%s: %s", what, why);
+    for (char *p = text; *p; p++)
+        if (*p == '%') *p = ' ';
+    moff();
+    uncoverscreen();
+    messagebox(text);
+    plat_delay(2000);
+}
+
 void loadbank(void)
 {
     char *name = choosefile("Load a sprite file");
     int loaded = -1;
     if (name) {
+        if (const char *why = notabank(name)) {
+            failmessage("Load failed", why);
+            free(name);
+            restoremouseshape();
+            moff();
+            uncoverscreen();
+            mon();
+            return;
+        }
         messagebox("Loading Sprites...");
         qfreesprites(sprites, 0, 2000);
         loaded = qloadsprites(palette, name, sprites, 0, 2000);
@@ -355,7 +394,7 @@ void loadbank(void)
         sliderupdate();
         drawsprite();
     }
-    if (name) newsprite(); // the bank is empty after a failed load
+    if (name) newsprite(); // the bank is empty after a load that failed midway
     free(name);
     mon();
 }
@@ -366,16 +405,7 @@ void savebank(void)
     maxsprite = 2000;
     if (name) {
         messagebox("Saving Sprites...");
-        if (savesprites(palette, name) != 0) {
-            char text[80];
-            snprintf(text, sizeof text, "Save failed: %s", strerror(errno));
-            for (char *p = text; *p; p++)
-                if (*p == '%') *p = ' '; // the panel's text is a format
-            moff();
-            uncoverscreen();
-            messagebox(text);
-            plat_delay(2000);
-        }
+        if (savesprites(palette, name) != 0) failmessage("Save failed", strerror(errno));
         free(name);
         restoremouseshape();
     }

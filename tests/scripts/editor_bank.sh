@@ -37,6 +37,28 @@ check "loaded back, shown in the strip" "$(px loaded.dump 186 133 189 133 190 13
 cmp -s S.SPR T.SPR
 check "saved again byte for byte" "$?" 0
 
+# A load that cannot succeed (no such file, a file that is not a bank)
+# leaves the bank in memory as it was, and says why.
+scratch
+printf 'no sprites here' > NOTBANK.SPR
+run <<END
+$START
+click 3 3
+click 171 124
+$(load GONE.SPR | sed 's/wait 500$/wait 1000/')
+dump gone.dump
+wait 1500
+$(load NOTBANK.SPR | sed 's/wait 500$/wait 1000/')
+dump notbank.dump
+wait 1500
+dump after.dump
+$QUIT
+END
+check "status" "$status" 0
+check "missing file: message box" "$(px gone.dump 10 106 300 106)" "254 254"
+check "not a bank: message box" "$(px notbank.dump 40 106 280 106)" "254 254"
+check "the bank is kept, shown in the strip" "$(px after.dump 186 133)" "1"
+
 # Backups off: saving over an existing file makes no copy; a save that
 # fails names the reason and leaves the earlier files.
 scratch '\0\0\1\0\0\0'
