@@ -423,10 +423,18 @@ TEST_F(Files, SaveAndLoadCommandsThroughTheFileSelector)
     plat_dac_read(254, rgb);
     EXPECT_EQ(rgb[0], 45);
 
-    // a file that is not there: the bank is emptied, nothing else happens
+    // a file that is not there, or not a bank: the bank in memory is kept
+    block kept = sprites[3];
     answer("NONE.SPR");
     loadbank();
-    EXPECT_EQ(sprites[3], nullptr);
+    EXPECT_EQ(sprites[3], kept);
+    FILE *f = fopen("JUNK.SPR", "wb");
+    ASSERT_NE(f, nullptr);
+    fputs("not a bank at all", f);
+    fclose(f);
+    answer("JUNK.SPR");
+    loadbank();
+    EXPECT_EQ(sprites[3], kept);
     ASSERT_EQ(chdir(here), 0);
 }
 
