@@ -95,8 +95,10 @@ int fuzz_bmp(const uint8_t *d, size_t n) { picture(bmpdecode, bmpencode, d, n); 
 int fuzz_iff(const uint8_t *d, size_t n) { picture(iffdecode, iffenc3, d, n); return 0; }
 
 // The directory, the password check and every member read through the
-// library.  Only the members the directory lists are asked for (another
-// name ends the program, as a wrong password does).
+// library.  Only names a lookup can match are asked for: listed, and with
+// no lower-case letter (a lookup upper-cases the name it is given; a
+// decoded name keeps the low 8 bits of its characters, which may be lower
+// case).  Another name ends the program, as a wrong password does.
 int fuzz_lib(const uint8_t *d, size_t n)
 {
     std::string path = scratch("lib.dat", d, n);
@@ -108,8 +110,13 @@ int fuzz_lib(const uint8_t *d, size_t n)
     for (libnode *e = filenode ? filenode->next : nullptr; e; e = e->next) {
         char name[QLIB_NAME + 1];
         memcpy(name, e->name, sizeof name);
+        bool lower = false;
+        for (char *c = name; *c; c++) lower = lower || (*c >= 'a' && *c <= 'z');
+        if (lower) continue;
+        libnode *first = filenode->next;
+        while (strcmp(first->name, name)) first = first->next;
         findfile(name);
-        expect(lresult == 1 && lsize == e->size, "a listed member is not found");
+        expect(lresult == 1 && lsize == first->size && lfpos == first->offset, "a listed member is not found");
         if (!open) continue;
         unsigned char *m = lib2buf(e->name);
         free(m);

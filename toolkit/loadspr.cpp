@@ -51,7 +51,7 @@ int bankdecode(const unsigned char *p, size_t n, unsigned char *palette, block *
         size_t size = (size_t)w * (size_t)h;
         if (inleft(&s) < size) break;
         if (slot >= start && slot <= end) {
-            block b = qallocblock(w, h);
+            block b = newpic(w, h);
             if (!b) break;
             memcpy(b + 4, s.p + s.pos, size);
             sprites[slot] = b;

@@ -22,8 +22,11 @@ block blkdecode(const unsigned char *p, size_t n)
     if (s.short_ || !dims_ok(w, h)) return nullptr;
     size_t size = (size_t)w * (size_t)h;
     if (getmemfree() < size + 5) return nullptr;
-    block b = qallocblock(w, h);
-    if (b) inbytes(&s, b + 4, size);
+    block b = newpic(w, h);
+    if (!b) return nullptr;
+    size_t have = inleft(&s) < size ? inleft(&s) : size;
+    memcpy(b + 4, p + 4, have);
+    memset(b + 4 + have, 0, size - have); // pixels past the end are 0
     return b;
 }
 

@@ -47,7 +47,7 @@ block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette)
                    : depth == 4 ? ((size_t)w + 7) / 8 * 4
                    : depth == 8 ? (size_t)w : (size_t)w * 3;
     rowsize = (rowsize + 3) & ~(size_t)3;
-    block b = qallocblock(w, h);
+    block b = newpic(w, h);
     if (!b) return nullptr;
     if (depth == 4 || depth == 8) { // the whole table, whatever the colours-used field says
         int colours = 1 << depth;

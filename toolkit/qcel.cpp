@@ -23,7 +23,7 @@ block celdecode(const unsigned char *p, size_t n, unsigned char *palette)
     inbytes(&s, palette, 768);
     size_t size = (size_t)w * (size_t)h;
     if (inleft(&s) < size) return nullptr;
-    block b = qallocblock(w, h);
+    block b = newpic(w, h);
     if (b) inbytes(&s, b + 4, size);
     return b;
 }

@@ -90,6 +90,22 @@ inline int inskip(qin *s, size_t n)
 // 1 when width x height is a picture a reader may allocate.
 inline int dims_ok(long w, long h) { return w >= 0 && h >= 0 && w <= QMX_MAXDIM && h <= QMX_MAXDIM; }
 
+// A block for a reader that sets every pixel itself: the pixels are not
+// cleared (qfreeblock releases it like any block).  Null when out of memory.
+inline block newpic(int w, int h)
+{
+    if (!dims_ok(w, h)) return nullptr;
+    size_t n = (size_t)w * (size_t)h;
+    block b = (block)malloc(n + 5);
+    if (!b) return nullptr;
+    b[0] = (unsigned char)w;
+    b[1] = (unsigned char)(w >> 8);
+    b[2] = (unsigned char)h;
+    b[3] = (unsigned char)(h >> 8);
+    b[4 + n] = 0;
+    return b;
+}
+
 //----------------------------------------------------------------------------
 // Output
 //----------------------------------------------------------------------------

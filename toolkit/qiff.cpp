@@ -43,6 +43,19 @@ static int readiffline(unsigned char *row, qin *s, int length)
     int x = 0;
     const unsigned char *p = s->p;
     size_t pos = s->pos, n = s->n;
+    // while any code fits the row and the data: copy and fill 128 bytes at
+    // a time, keep what the code gives
+    while (x + 128 <= length && n - pos >= 129) {
+        unsigned c = p[pos++];
+        if (c < 128) {
+            memcpy(row + x, p + pos, 128);
+            pos += c + 1;
+            x += (int)c + 1;
+        } else if (c > 128) {
+            memset(row + x, p[pos++], 128);
+            x += 257 - (int)c;
+        }
+    }
     while (x < length) {
         if (pos >= n) { // only runs of 2 x 255 from here
             if ((length - x) & 1) return -1;
@@ -124,24 +137,27 @@ static block unpackiff(qin *s, iffinfo *f, unsigned char *palette)
             if (!header) return nullptr;
             int planar = ilbm || f->planes < 8;
             if (planar && !ilbm && (f->width + 15) / 16 * 2 * f->planes > f->rowlength) return nullptr;
-            block b = qallocblock(f->width, f->height);
-            unsigned char *row = (unsigned char *)malloc(f->rowlength ? (size_t)f->rowlength : 1);
-            if (!b || !row) {
+            // chunky rows are decoded straight into the block: an odd width's
+            // pad byte lands on the next row's first pixel (rewritten by that
+            // row) or, after the last row, on the block's spare byte
+            block b = newpic(f->width, f->height);
+            unsigned char *row = planar ? (unsigned char *)malloc(f->rowlength ? (size_t)f->rowlength : 1) : nullptr;
+            if (!b || (planar && !row)) {
                 qfreeblock(b);
                 free(row);
                 return nullptr;
             }
             if (planar && !spread[1]) makespread();
             for (int y = 0; y < f->height; y++) {
-                int got = compression ? readiffline(row, s, f->rowlength) : inbytes(s, row, (size_t)f->rowlength) ? f->rowlength : -1;
+                unsigned char *out = b + 4 + (size_t)y * f->width;
+                unsigned char *in = planar ? row : out;
+                int got = compression ? readiffline(in, s, f->rowlength) : inbytes(s, in, (size_t)f->rowlength) ? f->rowlength : -1;
                 if (got != f->rowlength) {
                     qfreeblock(b);
                     free(row);
                     return nullptr;
                 }
-                unsigned char *out = b + 4 + (size_t)y * f->width;
                 if (planar) planes2bytes(out, row, f);
-                else memcpy(out, row, (size_t)f->width);
             }
             free(row);
             return b;

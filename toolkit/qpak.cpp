@@ -72,7 +72,7 @@ block pakdecode(const unsigned char *p, size_t n)
     qin s = inopen(p, n);
     int w = (int16_t)in16(&s), h = (int16_t)in16(&s);
     if (s.short_ || !dims_ok(w, h)) return nullptr;
-    block b = qallocblock(w, h);
+    block b = newpic(w, h);
     if (!b) return nullptr;
     unsigned char *d = b + 4;
     size_t left = (size_t)w * (size_t)h;
@@ -94,6 +94,7 @@ block pakdecode(const unsigned char *p, size_t n)
             s.pos += take;
         }
     }
+    memset(d, 0, left); // pixels the codes did not reach
     return b;
 }
 

@@ -75,13 +75,24 @@ static void hdrto(const pcxheader *h, unsigned char *p)
     memcpy(p + 70, h->filler, 58);
 }
 
-// 1 when none of the 8 bytes is a run code (both top bits set).
-static inline int plain8(uint64_t v) { return !(v & v << 1 & 0x8080808080808080ull); }
+static const uint64_t HIGH = 0x8080808080808080ull, ONES = 0x0101010101010101ull;
+
+// The top bit of every byte of v that is a run code (both top bits set).
+static inline uint64_t codes8(uint64_t v) { return v & v << 1 & HIGH; }
+// The top bit of the first zero byte of v (and maybe of later ones).
+static inline uint64_t zero8(uint64_t v) { return (v - ONES) & ~v & HIGH; }
 static inline uint64_t load8(const unsigned char *p)
 {
     uint64_t v;
     memcpy(&v, p, 8);
     return v;
+}
+static inline void store8(unsigned char *p, uint64_t v) { memcpy(p, &v, 8); }
+// 64 bytes of value v (a run of up to 63 written at full width).
+static inline void fill64(unsigned char *p, unsigned v)
+{
+    uint64_t r = v * ONES;
+    for (int i = 0; i < 8; i++) store8(p + 8 * i, r);
 }
 
 // Decodes one row of length bytes (the wider of the width and the bytes
@@ -92,13 +103,25 @@ static int readpcxline(unsigned char *row, const unsigned char **q, const unsign
 {
     const unsigned char *s = *q;
     int x = 0;
-    while (x < length) {
-        while (x + 8 <= w && e - s >= 8 && plain8(load8(s))) {
-            memcpy(row + x, s, 8);
+    // while seven literals and a whole run fit the row, and a code's two
+    // bytes the data: write eight literals (or a run as 64 bytes) at once
+    // and keep what the codes give
+    while (x + 72 <= w && e - s >= 9) {
+        uint64_t v = load8(s), m = codes8(v);
+        store8(row + x, v);
+        if (!m) {
             x += 8;
             s += 8;
+            continue;
         }
-        if (x >= length) break;
+        int n = __builtin_ctzll(m) >> 3; // literals before the code
+        x += n;
+        s += n;
+        fill64(row + x, s[1]);
+        x += s[0] & 63;
+        s += 2;
+    }
+    while (x < length) {
         if (s >= e) {
             if (x < w) memset(row + x, 255, (size_t)(w - x));
             *q = s;
@@ -128,7 +151,7 @@ block pcxdecode(const unsigned char *p, size_t n, unsigned char *palette)
     long w = (long)h.xmax - h.xmin + 1, height = (long)h.ymax - h.ymin + 1;
     if (w <= 0 || height <= 0 || !dims_ok(w, height)) return nullptr;
     pccHeader = h;
-    block b = qallocblock((int)w, (int)height);
+    block b = newpic((int)w, (int)height);
     if (!b) return nullptr;
     int length = h.bytesperline > w ? h.bytesperline : (int)w;
     const unsigned char *q = p + 128, *e = p + n;
@@ -156,25 +179,43 @@ static size_t writepcxline(const unsigned char *row, unsigned char *d, int lengt
     unsigned char *start = d;
     int p = 0;
     while (p < length) {
-        // eight bytes at a time while no two neighbours are equal and none
-        // needs a run code
+        // literals eight at a time up to the first byte that needs a code
+        // (192 or more) or equals its neighbour; the eight are written whole
         while (p + 9 <= length) {
-            uint64_t a = load8(row + p), x = a ^ load8(row + p + 1);
-            if (!plain8(a) || ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull)) break;
-            memcpy(d, row + p, 8);
-            d += 8;
+            uint64_t a = load8(row + p), m = codes8(a) | zero8(a ^ load8(row + p + 1));
+            store8(d, a);
+            if (m) {
+                int n = __builtin_ctzll(m) >> 3;
+                p += n;
+                d += n;
+                break;
+            }
             p += 8;
+            d += 8;
         }
         if (p >= length) break;
+        // the run at p: equal neighbours counted eight at a time
+        unsigned v = row[p];
         int k = 0;
-        while (k < 63 && p + k + 1 < length && row[p + k] == row[p + k + 1]) k++;
+        uint64_t r = v * ONES;
+        while (k < 63 && p + k + 9 <= length) {
+            uint64_t x = load8(row + p + k + 1) ^ r;
+            if (x) {
+                k += __builtin_ctzll(x) >> 3;
+                goto counted;
+            }
+            k += 8;
+        }
+        while (k < 63 && p + k + 1 < length && row[p + k + 1] == v) k++;
+    counted:
+        if (k > 63) k = 63;
         if (k > 0) {
             *d++ = (unsigned char)(192 + k);
-            *d++ = row[p];
+            *d++ = (unsigned char)v;
             p += k;
         } else {
-            if (row[p] >= 192) *d++ = 193;
-            *d++ = row[p];
+            if (v >= 192) *d++ = 193;
+            *d++ = (unsigned char)v;
             p++;
         }
     }

@@ -228,3 +228,72 @@ TEST(IffWrite, SavedPicturesLoadBack)
 }
 
 } // namespace
+
+namespace {
+
+// ByteRun1 rows from random codes that fill each row exactly (literals,
+// runs, no-ops), with the rows they stand for.
+void randomrows(uint32_t &r, int length, int h, bytes &codes, bytes &rows)
+{
+    for (int y = 0; y < h; y++) {
+        int x = 0;
+        while (x < length) {
+            r = r * 1103515245u + 12345u;
+            int k = 1 + (int)(r >> 16) % ((r >> 30) ? 128 : 6);
+            if (k > length - x) k = length - x;
+            uint8_t v = (uint8_t)(r >> 8);
+            if ((r >> 29) & 1 && k >= 2) { // a run
+                codes.push_back((uint8_t)(257 - k));
+                codes.push_back(v);
+                rows.insert(rows.end(), (size_t)k, v);
+            } else {
+                codes.push_back((uint8_t)(k - 1));
+                for (int i = 0; i < k; i++) {
+                    codes.push_back((uint8_t)(v + i * 7));
+                    rows.push_back((uint8_t)(v + i * 7));
+                }
+            }
+            if ((r & 15) == 0) codes.push_back(128);
+            x += k;
+        }
+    }
+}
+
+TEST(IffCodes, RandomRowsDecodeAsWritten)
+{
+    uint32_t r = 3;
+    std::string f = tmp("rand.lbm");
+    unsigned char pal[768];
+    for (int w : {1, 2, 127, 128, 129, 130, 255, 256, 257, 600}) {
+        bytes codes, rows;
+        int length = (w + 1) & ~1, h = 5;
+        randomrows(r, length, h, codes, rows);
+        spit(f, form("PBM ", {chunk("BMHD", bmhd(w, h, 8, 1)), chunk("BODY", codes)}));
+        block b = qloadiff(f.c_str(), pal);
+        ASSERT_TRUE(b) << w;
+        bytes want;
+        for (int y = 0; y < h; y++) want.insert(want.end(), rows.begin() + y * length, rows.begin() + y * length + w);
+        EXPECT_EQ(pixels(b), want) << w;
+        qfreeblock(b);
+
+        // the same rows as 8 planes of an ILBM
+        bytes planes = planar(want, w, h, 8);
+        codes.clear();
+        rows.clear();
+        int stride = (w + 15) / 16 * 2;
+        for (int y = 0; y < h * 8; y++) { // each plane row as one literal run after another
+            for (int x = 0; x < stride; x += 128) {
+                int k = stride - x < 128 ? stride - x : 128;
+                codes.push_back((uint8_t)(k - 1));
+                codes.insert(codes.end(), planes.begin() + y * stride + x, planes.begin() + y * stride + x + k);
+            }
+        }
+        spit(f, form("ILBM", {chunk("BMHD", bmhd(w, h, 8, 1)), chunk("BODY", codes)}));
+        b = qloadiff(f.c_str(), pal);
+        ASSERT_TRUE(b) << w;
+        EXPECT_EQ(pixels(b), want) << w;
+        qfreeblock(b);
+    }
+}
+
+} // namespace

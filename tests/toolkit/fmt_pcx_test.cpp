@@ -222,3 +222,101 @@ TEST(Cel, DamagedFilesAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The row codes exactly as the format describes them, one byte at a time:
+// the reference the encoder and decoder are held to on random rows.
+bytes refencode(const bytes &row)
+{
+    bytes out;
+    size_t p = 0, n = row.size();
+    while (p < n) {
+        size_t k = 0;
+        while (k < 63 && p + k + 1 < n && row[p + k] == row[p + k + 1]) k++;
+        if (k > 0) {
+            out.push_back((uint8_t)(192 + k));
+            out.push_back(row[p]);
+            p += k;
+        } else {
+            if (row[p] >= 192) out.push_back(193);
+            out.push_back(row[p++]);
+        }
+    }
+    return out;
+}
+
+bytes refdecode(const bytes &codes, int w, int h, int bpl)
+{
+    bytes px;
+    size_t s = 0;
+    int length = bpl > w ? bpl : w;
+    auto next = [&] { return s < codes.size() ? codes[s++] : (uint8_t)255; };
+    for (int y = 0; y < h; y++) {
+        int x = 0;
+        while (x < length) {
+            uint8_t c = s < codes.size() ? codes[s++] : 255;
+            int k = c >= 192 ? c & 63 : 1;
+            uint8_t v = c >= 192 ? next() : c;
+            for (int i = 0; i < k && x < length; i++, x++)
+                if (x < w) px.push_back(v);
+        }
+    }
+    return px;
+}
+
+// Rows of runs, dither, noise and high values, around the lengths where the
+// encoder and decoder change gear (8, 64, 72).
+bytes randomrow(uint32_t &r, int n)
+{
+    bytes row;
+    while ((int)row.size() < n) {
+        r = r * 1103515245u + 12345u;
+        int kind = r >> 28, len = 1 + (r >> 8) % (kind < 4 ? 140 : 12);
+        uint8_t v = (uint8_t)(r >> 16);
+        for (int i = 0; i < len && (int)row.size() < n; i++)
+            row.push_back(kind < 4 ? v : kind < 10 ? (uint8_t)(v + (i & 1)) : (uint8_t)(v * (i + 3) >> 1));
+    }
+    return row;
+}
+
+TEST(PcxCodes, MatchTheFormatOnRandomRows)
+{
+    uint32_t r = 7;
+    bytes p = testpalette();
+    std::string f = tmp("rand.pcx");
+    for (int n : {1, 7, 8, 9, 63, 64, 65, 71, 72, 73, 127, 128, 200, 333, 1000}) {
+        for (int rep = 0; rep < 20; rep++) {
+            bytes row = randomrow(r, n);
+            block b = mk(n, 1, row);
+            ASSERT_EQ(qsavepcx(f.c_str(), b, p.data()), 0);
+            qfreeblock(b);
+            bytes file = slurp(f);
+            ASSERT_EQ(bytes(file.begin() + 128, file.end() - 769), refencode(row)) << n;
+        }
+    }
+    // decoding arbitrary code streams: runs of 0, runs across the row's end,
+    // padded rows, the data ending anywhere
+    for (int rep = 0; rep < 300; rep++) {
+        r = r * 1103515245u + 12345u;
+        int w = 1 + (int)(r >> 8) % 300, h = 1 + (int)(r >> 20) % 4, bpl = (r >> 28) & 1 ? w + (int)(r >> 29) : w / 2;
+        bytes codes = randomrow(r, (w + 20) * h * (rep % 3 + 1) / 3);
+        bytes file = slurp(f); // the header of the last file saved
+        file.resize(128);
+        file[8] = (uint8_t)(w - 1);
+        file[9] = (uint8_t)((w - 1) >> 8);
+        file[10] = (uint8_t)(h - 1);
+        file[11] = 0;
+        file[66] = (uint8_t)bpl;
+        file[67] = (uint8_t)(bpl >> 8);
+        add(file, codes);
+        spit(f, file);
+        unsigned char pal[768];
+        block got = qloadpcx(f.c_str(), pal);
+        ASSERT_TRUE(got);
+        ASSERT_EQ(pixels(got), refdecode(codes, w, h, bpl)) << w << " x " << h << " bpl " << bpl;
+        qfreeblock(got);
+    }
+}
+
+} // namespace
