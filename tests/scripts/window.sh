@@ -69,7 +69,14 @@ check "stroke in the grid" "$(rgb stroke.png 40 30)" "255,255,255"
 check "stroke in the preview" "$(rgb stroke.png $((236 + 19)) $((2 + 14)))" "255,255,255"
 
 # quit: the button, then OK
-at 199 92; xdotool click 1; sleep 0.5
+at 199 92; xdotool click 1
+for i in $(seq 100); do # until the question box is up
+    shot question.png
+    [ "$(rgb question.png 50 110)" = "182,182,182" ] && break
+    sleep 0.1
+done
+check "quit question shown" "$(rgb question.png 50 110)" "182,182,182"
+sleep 0.3 # the box beeps before it listens
 at 100 104; xdotool click 1
 status=timeout
 for i in $(seq 100); do
