@@ -95,8 +95,17 @@ void toolpanel(void)
     press(-1, -1, -1);
 }
 
-// The quit button's command, asked for by the host (a window closed).
-void pressbutton(int id) { press(id, -1, -1); }
+// The quit button's command, asked for by the host (a window closed).  A
+// cursor hidden by the palette hover is shown again first, so that the
+// question box has one.
+void pressbutton(int id)
+{
+    if (in_color_box) {
+        mon();
+        in_color_box = 0;
+    }
+    press(id, -1, -1);
+}
 
 void toolarge(void)
 {

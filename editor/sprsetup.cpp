@@ -104,9 +104,10 @@ void check_config(void)
     }
 }
 
+// The setup button: the panel has hidden the cursor for the screen copy,
+// and one show makes it visible on the setup screen.
 void do_setup(void)
 {
-    moff();
     coverscreen();
     draw_setup();
     mon();

@@ -5,6 +5,7 @@
 #include "sprite.h"
 #include "platform.h"
 #include "headless.h"
+#include "common/host.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,23 @@ inline void (*&watch())()
 {
     static void (*fn)();
     return fn;
+}
+
+// The mouse driver's show count (0 visible, below 0 hidden) at virtual time
+// `at`, taken by the watch while events play; 99 until then.
+inline int &cursorat()
+{
+    static int shown;
+    return shown;
+}
+inline void watchcursor(uint64_t at)
+{
+    static uint64_t when;
+    when = at;
+    cursorat() = 99;
+    watch() = [] {
+        if (hl_now() == when) cursorat() = mdrv.shown;
+    };
 }
 
 inline void tick(uint64_t now)

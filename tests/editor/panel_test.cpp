@@ -110,6 +110,26 @@ TEST_F(Panel, ClearPictureFillsTheClipboardWithTheButtonsColour)
     EXPECT_EQ(clipboard[4 + 160 * 100], 12);
 }
 
+// The panel hides the cursor around a command; every dialog a button opens
+// must show it again while it waits for the user, and leave it as it was.
+TEST_F(Panel, DialogsShowTheCursorWhileTheyWait)
+{
+    struct {
+        int id, x, y; // the button, then where the answer that closes it is
+    } cases[] = {{23, 200, 104}, {26, 100, 165}, {27, 100, 165}, {28, 200, 104}, {36, 200, 137}, {56, 278, 184}};
+    for (auto &c : cases) {
+        if (c.id / 30 != toolbank) bankswitch();
+        uint64_t at = hl_now() + 1000;
+        watchcursor(at);
+        play(std::vector<ev>{{5, 'b', 0, 0}} + click(1500, c.x, c.y));
+        int col = c.id % 6, row = c.id % 30 / 6;
+        press(134 + 15 * col + 6, 4 + 20 * row + 8);
+        EXPECT_EQ(cursorat(), 0) << "button " << c.id;
+        EXPECT_EQ(mdrv.shown, 0) << "button " << c.id;
+        EXPECT_GE(hl_now(), at + 500) << "button " << c.id; // it did wait for the answer
+    }
+}
+
 TEST_F(Panel, CancellingTheQuitQuestionSelectsThePen)
 {
     tool = 7;

@@ -136,9 +136,17 @@ TEST_F(Setup, HostCloseRequestAsksTheQuitQuestion)
     play(click(100, 200, 104)); // CANCEL
     pressbutton(28);
     EXPECT_EQ(tool, 0);
-    play(click(100, 100, 104)); // OK
+    // asked while the palette hover has hidden the cursor: the question box
+    // shows it all the same
+    in_color_box = 1;
+    moff();
+    watchcursor(hl_now() + 300);
+    play(click(500, 100, 104)); // OK
     pressbutton(28);
+    EXPECT_EQ(cursorat(), 0);
     EXPECT_EQ(tool, 28);
+    EXPECT_EQ(in_color_box, 0);
+    EXPECT_EQ(mdrv.shown, 0);
 }
 
 } // namespace
