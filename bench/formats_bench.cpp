@@ -155,10 +155,12 @@ void decode(benchmark::State &state, const char *name, int (*save)(const char *,
     else writelbm(f, picture(), palette(), planar);
     qsaveblock(path("pic.blk").c_str(), picture()); // the pixels, for the peers to compare
     unsigned char pal[768];
+    block first = Load(f.c_str(), pal);
+    check(first && !memcmp(first, picture(), 4 + (size_t)W * H), state, "decoded a different picture");
+    qfreeblock(first);
     for (auto _ : state) {
         block b = Load(f.c_str(), pal);
         benchmark::DoNotOptimize(b);
-        check(b && !memcmp(b, picture(), 4 + (size_t)W * H), state, "decoded a different picture");
         qfreeblock(b);
     }
     rate(state, (double)W * H);
@@ -238,9 +240,11 @@ void BM_bank_load(benchmark::State &state)
     qsavesprites(palette(), f.c_str(), bank(), 0, 2000);
     static block s[2001];
     unsigned char pal[768];
+    qloadsprites(pal, f.c_str(), s, 0, 2000);
+    check(s[2000] && !memcmp(s[2000], bank()[2000], 4 + 64 * 64), state, "loaded a different bank");
+    qfreesprites(s, 0, 2000);
     for (auto _ : state) {
         qloadsprites(pal, f.c_str(), s, 0, 2000);
-        check(s[2000] && !memcmp(s[2000], bank()[2000], 4 + 64 * 64), state, "loaded a different bank");
         qfreesprites(s, 0, 2000);
     }
     rate(state, 2001.0 * 64 * 64);

@@ -205,6 +205,11 @@ FILE *libopen(const char *filename)
 
 long libsize(void) { return srclen; }
 
+// The loaders' read buffer: kept between loads (a picture browser reads
+// one file after another), given back when it grew past 64 MB.
+static unsigned char *rdbuf;
+static size_t rdcap;
+
 unsigned char *libread(const char *filename, size_t *n)
 {
     FILE *f = libopen(filename);
@@ -214,15 +219,24 @@ unsigned char *libread(const char *filename, size_t *n)
     unsigned char *buf = nullptr;
     if (at >= 0 && end >= 0 && fseek(f, at, SEEK_SET) == 0) {
         size_t len = end > at ? (size_t)(end - at) : 0;
-        buf = (unsigned char *)malloc(len ? len : 1);
-        if (buf && fread(buf, 1, len, f) != len) {
-            free(buf);
-            buf = nullptr;
+        if (len > rdcap || !rdbuf) {
+            bigfree(rdbuf, rdcap);
+            rdbuf = bigalloc(len);
+            rdcap = rdbuf ? len : 0;
         }
+        if (rdbuf && fread(rdbuf, 1, len, f) == len) buf = rdbuf;
         *n = len;
     }
     fclose(f);
     return buf;
+}
+
+void libdone(void)
+{
+    if (rdcap <= 64u << 20) return;
+    bigfree(rdbuf, rdcap);
+    rdbuf = nullptr;
+    rdcap = 0;
 }
 
 unsigned char *lib2buf(const char *name)

@@ -67,7 +67,7 @@ int qloadsprites(unsigned char *palette, const char *filename, block *sprites, i
     unsigned char *p = libread(filename, &n);
     if (!p) return -1;
     bankdecode(p, n, palette, sprites, start, end);
-    free(p);
+    libdone();
     return 0;
 }
 

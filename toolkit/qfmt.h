@@ -15,6 +15,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,11 +29,32 @@
 // Input
 //----------------------------------------------------------------------------
 
+// Large buffers come straight from the system, marked for huge pages, so
+// that a picture of many megabytes costs a few page faults, not thousands.
+enum { BIGBUF = 1 << 21 };
+
+// A buffer of n bytes for bigfree; null when out of memory.
+inline unsigned char *bigalloc(size_t n)
+{
+    if (n < BIGBUF) return (unsigned char *)malloc(n ? n : 1);
+    void *p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+    madvise(p, n, MADV_HUGEPAGE);
+    return (unsigned char *)p;
+}
+inline void bigfree(unsigned char *p, size_t n)
+{
+    if (n < BIGBUF) free(p);
+    else if (p) munmap(p, n);
+}
+
 // The whole source of a loader in memory: a library member from its data
 // offset to the end of the library, or a plain file.  Null when it cannot be
 // opened (a missing member or a wrong password ends the program first).
-// The caller frees the buffer.  (libr.cpp)
+// The buffer is the module's and lasts until libdone; it is kept for the
+// next load unless it is very large.  (libr.cpp)
 unsigned char *libread(const char *filename, size_t *n);
+void libdone(void);
 
 // Reads filename through libread and hands it to decode with the rest of
 // the arguments; null when it cannot be opened.
@@ -43,7 +65,7 @@ block libload(const char *filename, block (*decode)(const unsigned char *, size_
     unsigned char *p = libread(filename, &n);
     if (!p) return nullptr;
     block b = decode(p, n, a...);
-    free(p);
+    libdone();
     return b;
 }
 
@@ -96,7 +118,14 @@ inline block newpic(int w, int h)
 {
     if (!dims_ok(w, h)) return nullptr;
     size_t n = (size_t)w * (size_t)h;
-    block b = (block)malloc(n + 5);
+    block b = nullptr;
+    if (n + 5 < BIGBUF) {
+        b = (block)malloc(n + 5);
+    } else if (posix_memalign((void **)&b, BIGBUF, n + 5) == 0) {
+        madvise(b, (n + 5) & ~(size_t)(BIGBUF - 1), MADV_HUGEPAGE);
+    } else {
+        b = nullptr;
+    }
     if (!b) return nullptr;
     b[0] = (unsigned char)w;
     b[1] = (unsigned char)(w >> 8);
@@ -118,10 +147,20 @@ struct qout {
     int nomem;
 };
 
+// The buffer of the last file written, kept for the next one unless it is
+// very large (saving many pictures one after another).
+inline unsigned char *outkept;
+inline size_t outkeptcap;
+
 // Room for n more bytes at the end; null when out of memory.
 inline unsigned char *outroom(qout *o, size_t n)
 {
     if (o->nomem) return nullptr;
+    if (!o->buf && outkept) {
+        o->buf = outkept;
+        o->cap = outkeptcap;
+        outkept = nullptr;
+    }
     if (n > o->cap - o->len) {
         size_t cap = o->cap ? o->cap : 4096;
         while (cap - o->len < n) {
@@ -154,7 +193,12 @@ inline void put32be(unsigned char *p, uint32_t v)
 }
 inline void outfree(qout *o)
 {
-    free(o->buf);
+    if (o->cap <= 64u << 20 && !outkept) {
+        outkept = o->buf;
+        outkeptcap = o->cap;
+    } else {
+        free(o->buf);
+    }
     *o = qout{};
 }
 

@@ -43,16 +43,19 @@ static int readiffline(unsigned char *row, qin *s, int length)
     int x = 0;
     const unsigned char *p = s->p;
     size_t pos = s->pos, n = s->n;
-    // while any code fits the row and the data: copy and fill 128 bytes at
-    // a time, keep what the code gives
+    // while any code fits the row and the data: copy or fill 16 bytes, or
+    // 128 for a longer code, and keep what the code gives
     while (x + 128 <= length && n - pos >= 129) {
         unsigned c = p[pos++];
         if (c < 128) {
-            memcpy(row + x, p + pos, 128);
+            memcpy(row + x, p + pos, 16);
+            if (c >= 16) memcpy(row + x + 16, p + pos + 16, 112);
             pos += c + 1;
             x += (int)c + 1;
         } else if (c > 128) {
-            memset(row + x, p[pos++], 128);
+            unsigned v = p[pos++];
+            memset(row + x, (int)v, 16);
+            if (c < 241) memset(row + x + 16, (int)v, 112);
             x += 257 - (int)c;
         }
     }

@@ -88,11 +88,11 @@ static inline uint64_t load8(const unsigned char *p)
     return v;
 }
 static inline void store8(unsigned char *p, uint64_t v) { memcpy(p, &v, 8); }
-// 64 bytes of value v (a run of up to 63 written at full width).
-static inline void fill64(unsigned char *p, unsigned v)
+// A run of k (up to 63) bytes of value v, written as 16 or 64 bytes.
+static inline void fill64(unsigned char *p, unsigned v, unsigned k)
 {
-    uint64_t r = v * ONES;
-    for (int i = 0; i < 8; i++) store8(p + 8 * i, r);
+    memset(p, (int)v, 16);
+    if (k > 16) memset(p + 16, (int)v, 48);
 }
 
 // Decodes one row of length bytes (the wider of the width and the bytes
@@ -117,7 +117,7 @@ static int readpcxline(unsigned char *row, const unsigned char **q, const unsign
         int n = __builtin_ctzll(m) >> 3; // literals before the code
         x += n;
         s += n;
-        fill64(row + x, s[1]);
+        fill64(row + x, s[1], s[0] & 63);
         x += s[0] & 63;
         s += 2;
     }
@@ -179,45 +179,58 @@ static size_t writepcxline(const unsigned char *row, unsigned char *d, int lengt
     unsigned char *start = d;
     int p = 0;
     while (p < length) {
-        // literals eight at a time up to the first byte that needs a code
-        // (192 or more) or equals its neighbour; the eight are written whole
-        while (p + 9 <= length) {
+        if (p + 17 <= length) {
+            // eight bytes at a time up to the first that needs a code (192
+            // or more) or equals its neighbour; the eight are written whole
             uint64_t a = load8(row + p), m = codes8(a) | zero8(a ^ load8(row + p + 1));
             store8(d, a);
-            if (m) {
-                int n = __builtin_ctzll(m) >> 3;
-                p += n;
-                d += n;
-                break;
+            if (!m) {
+                p += 8;
+                d += 8;
+                continue;
             }
-            p += 8;
-            d += 8;
+            int n = __builtin_ctzll(m) >> 3;
+            p += n;
+            d += n;
+            // a run ending within the next eight bytes, or a single byte:
+            // the run code (when k > 0), then the last copy on its own
+            unsigned v = row[p];
+            uint64_t x = load8(row + p + 1) ^ (v * ONES);
+            if (x) {
+                int k = __builtin_ctzll(x) >> 3, h = v >= 192, r = k ? 2 : 0;
+                d[0] = (unsigned char)(192 + k);
+                d[1] = (unsigned char)v;
+                d[r] = 193;
+                d[r + h] = (unsigned char)v;
+                d += r + 1 + h;
+                p += k + 1;
+                continue;
+            }
         }
-        if (p >= length) break;
-        // the run at p: equal neighbours counted eight at a time
+        // near the end of the row, or a run of more than eight: equal
+        // neighbours counted eight and then one at a time, at most 63
         unsigned v = row[p];
         int k = 0;
-        uint64_t r = v * ONES;
         while (k < 63 && p + k + 9 <= length) {
-            uint64_t x = load8(row + p + k + 1) ^ r;
+            uint64_t x = load8(row + p + k + 1) ^ (v * ONES);
             if (x) {
                 k += __builtin_ctzll(x) >> 3;
-                goto counted;
+                break;
             }
             k += 8;
         }
         while (k < 63 && p + k + 1 < length && row[p + k + 1] == v) k++;
-    counted:
         if (k > 63) k = 63;
         if (k > 0) {
             *d++ = (unsigned char)(192 + k);
             *d++ = (unsigned char)v;
             p += k;
-        } else {
-            if (v >= 192) *d++ = 193;
-            *d++ = (unsigned char)v;
-            p++;
+            if (k == 63) continue; // the run may go on
         }
+        // a single byte, or the last copy of a run that has ended
+        if (v >= 192) *d++ = 193;
+        *d++ = (unsigned char)v;
+        p++;
     }
     return (size_t)(d - start);
 }
