@@ -29,6 +29,24 @@ static void iffdetails(const unsigned char *p, size_t n, int *planes, int *comp,
     }
 }
 
+// 1 when the codes after a PAK header fill exactly width x height pixels and
+// the end code closes the file.
+static int ispak(const unsigned char *p, size_t n)
+{
+    if (n < 6 || (int16_t)le16(p) < 0 || (int16_t)le16(p + 2) < 0) return 0;
+    uint64_t want = (uint64_t)le16(p) * le16(p + 2), got = 0;
+    size_t pos = 4;
+    while (pos + 2 <= n) {
+        unsigned k = p[pos], v = p[pos + 1];
+        pos += 2;
+        if (k) got += k;
+        else if (v == 1) return pos == n && got == want;
+        else if (v >= 2) got += v, pos += v;
+        else return 0; // the writer never writes 0, 0
+    }
+    return 0;
+}
+
 // 1 when the whole file is a chain of library entries with DOS names.
 static int islibrary(const char *path, const unsigned char *p, size_t n)
 {
@@ -98,7 +116,7 @@ static int describe(const char *path, const unsigned char *p, size_t n)
     } else if (n >= 4 && (int16_t)le16(p) >= 0 && (int16_t)le16(p + 2) >= 0 && n == 4 + (size_t)le16(p) * le16(p + 2)) {
         snprintf(buf, sizeof buf, "BLK, %u x %u, no palette", le16(p), le16(p + 2));
         what = buf;
-    } else if (n >= 6 && p[n - 2] == 0 && p[n - 1] == 1 && (b = pakdecode(p, n))) {
+    } else if (ispak(p, n) && (b = pakdecode(p, n))) {
         snprintf(buf, sizeof buf, "PAK, %d x %d, no palette", qgetblockwidth(b), qgetblockheight(b));
         what = buf;
     } else if (n > QLIB_HEADER && islibrary(path, p, n)) {
@@ -116,6 +134,26 @@ static int describe(const char *path, const unsigned char *p, size_t n)
     return 1;
 }
 
+// Why a file that looks like a picture format is not read by its reader.
+static const char *refused(const unsigned char *p, size_t n)
+{
+    static char why[160];
+    if (n >= 30 && p[0] == 'B' && p[1] == 'M') {
+        snprintf(why, sizeof why, "a BMP the reader does not take (compression %u, %u bits per pixel, height %d) or damaged",
+                 le32(p + 30), le16(p + 28), (int32_t)le32(p + 22));
+    } else if (n >= 12 && (!memcmp(p, "FORM", 4) || !memcmp(p, "LIST", 4) || !memcmp(p, "CAT ", 4))) {
+        int planes, comp, colours;
+        iffdetails(p, n, &planes, &comp, &colours);
+        snprintf(why, sizeof why, "an IFF %.4s %.4s the reader does not take (%d planes; a mask plane, more than 8 planes, "
+                 "no BODY or a damaged one)", p, p + 8, planes);
+    } else if (n >= 128 && p[0] == 10) {
+        snprintf(why, sizeof why, "a PCX the reader does not take (%u bits per pixel, %u planes) or damaged", p[3], p[65]);
+    } else {
+        return nullptr;
+    }
+    return why;
+}
+
 int cmd_info(int argc, char **argv)
 {
     if (argc < 1) return usage();
@@ -124,7 +162,7 @@ int cmd_info(int argc, char **argv)
         size_t n = 0;
         unsigned char *p = readfile(argv[i], &n);
         if (!p) rc = fail(argv[i], "cannot read: %s", strerror(errno));
-        else if (!describe(argv[i], p, n)) rc = fail(argv[i], "not a file format qmx knows");
+        else if (!describe(argv[i], p, n)) rc = fail(argv[i], "%s", refused(p, n) ? refused(p, n) : "not a file format qmx knows");
         free(p);
     }
     return rc;

@@ -57,6 +57,9 @@ expect 1 "qmx: fake.pcx: not such a picture, or damaged" "$qmx" convert fake.pcx
 expect 1 "qmx: x.gif: unknown picture extension" "$qmx" convert grid.pcx x.gif
 ln -s /dev/full full.png
 expect 1 "qmx: full.png: cannot write the file" "$qmx" pal show test.pal full.png
+cp grid.bmp rle.bmp && printf '\001' | dd of=rle.bmp bs=1 seek=30 conv=notrunc 2>/dev/null
+expect 1 "qmx: rle.bmp: a BMP the reader does not take (compression 1" "$qmx" info rle.bmp
+expect 1 "qmx: rle.bmp: not such a picture, or damaged" "$qmx" convert rle.bmp x.png
 head -c 100 /dev/urandom > noise.bin
 expect 1 "qmx: noise.bin: not a file format qmx knows" "$qmx" info grid.pcx noise.bin
 cp grid.png keep.png && chmod 444 keep.png
