@@ -42,7 +42,7 @@ extern block background, clipboard;     // main-screen copy / screen save; pictu
 extern unsigned char palette[768];      // the editor's palette
 extern block sprtools[90];              // the icon bank
 extern int16_t ans[81], ad[81];         // animation sequence
-extern char origpath[128];              // directory at start
+extern char origpath[4096];             // directory at start, a whole host path
 extern uint32_t origdisk;               // drive at start
 extern int16_t dissolve[513];           // the reveal pattern
 

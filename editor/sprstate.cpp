@@ -27,7 +27,7 @@ block background, clipboard;
 unsigned char palette[768];
 block sprtools[90];
 int16_t ans[81], ad[81];
-char origpath[128];
+char origpath[4096];
 uint32_t origdisk;
 int16_t spraysize = 6, spraydelay;
 int16_t coloroff;
