@@ -1,0 +1,121 @@
+// The editor's widgets: the raised button, the arrow, the hit test, the
+// question box and the message panel with its wait cursor.
+#include "edtest.h"
+
+namespace {
+
+using namespace ed;
+
+struct Widgets : ::testing::Test {
+    void SetUp() override { fresh(); }
+    void TearDown() override { fresh(); }
+};
+
+std::vector<uint8_t> screen() { return std::vector<uint8_t>(plat_vram(), plat_vram() + 64000); }
+
+TEST_F(Widgets, RaisedButtonInAnyCornerOrderKeepsTheColour)
+{
+    qcls(7);
+    qsetcolor(42);
+    qbutt(10, 10, 5, 5);
+    EXPECT_EQ(currentcolor, 42);
+    std::vector<uint8_t> reversed = screen();
+    qcls(7);
+    qbutt(5, 5, 10, 10);
+    EXPECT_EQ(screen(), reversed);
+    struct {
+        int x, y, c;
+    } pixels[] = {
+        {4, 4, 0},   {11, 11, 0}, {4, 11, 0},  {11, 4, 0},  // outline one pixel outside
+        {5, 5, 254}, {5, 10, 254}, {10, 5, 254}, {10, 10, 255}, // corners
+        {7, 5, 253}, {5, 7, 253}, {7, 10, 255}, {10, 7, 255}, // edges
+        {7, 7, 254}, {12, 7, 7},                               // face; outside untouched
+    };
+    for (auto &p : pixels) EXPECT_EQ(pixel(p.x, p.y), p.c) << p.x << "," << p.y;
+}
+
+TEST_F(Widgets, HitTestIsStrictAndReadsTheMouseRecord)
+{
+    struct {
+        int x, y, hit;
+    } cases[] = {{126, 84, 1}, {147, 92, 1}, {125, 88, 0}, {148, 88, 0}, {130, 83, 0}, {130, 93, 0}};
+    for (auto &c : cases) {
+        hl_pointer(c.x, c.y);
+        plat_mouse_poll();
+        px = py = 130; // the editor's poll is not what counts
+        EXPECT_EQ(hitbutton(125, 83, 148, 93), c.hit) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(Widgets, ArrowHeadsPointPastTheirEnd)
+{
+    qcls(0);
+    qsetcolor(9);
+    varrow(144, 121, 144, 128, 0, 4);
+    EXPECT_EQ(pixel(144, 120), 9); // apex
+    EXPECT_EQ(pixel(144, 119), 0);
+    EXPECT_EQ(pixel(144, 128), 9); // shaft end
+    for (int x = 136; x <= 152; x++) EXPECT_EQ(pixel(x, 124), x >= 140 && x <= 148 ? 9 : 0) << x;
+    EXPECT_EQ(pixel(139, 125), 0);
+    // the other three directions: apex one pixel beyond (x1, y1)
+    struct {
+        int x1, y1, x2, y2, dir, apexx, apexy, basex, basey;
+    } cases[] = {{50, 50, 50, 40, 1, 50, 51, 47, 48}, {60, 70, 70, 70, 2, 59, 70, 62, 67}, {80, 90, 70, 90, 3, 81, 90, 78, 93}};
+    for (auto &c : cases) {
+        varrow(c.x1, c.y1, c.x2, c.y2, c.dir, 3);
+        EXPECT_EQ(pixel(c.apexx, c.apexy), 9) << c.dir;
+        EXPECT_EQ(pixel(c.basex, c.basey), 9) << c.dir;
+    }
+    // a negative size draws the shaft only
+    varrow(10, 190, 20, 190, 2, -1);
+    EXPECT_EQ(pixel(9, 190), 0);
+    EXPECT_EQ(pixel(15, 190), 9);
+}
+
+TEST_F(Widgets, QuestionBoxAnswersByTheSideOfTheClickAndRestores)
+{
+    struct {
+        int x, sound, answer;
+    } cases[] = {{159, 1, 1}, {160, 1, 0}, {46, 0, 1}, {274, 0, 0}};
+    for (auto &c : cases) {
+        set_sound = (int16_t)c.sound;
+        std::vector<uint8_t> before = screen();
+        int tones = hl_tones();
+        // the button goes down at once and stays down: the answer is taken
+        // once the beep's 100 ms have passed, and only after the release
+        // does the box return
+        play({{0, 'm', c.x, 100}, {0, 'b', 1, 0}, {300, 'b', 0, 0}});
+        uint64_t t = hl_now();
+        EXPECT_EQ(yesno("QUIT: Are you sure?"), c.answer) << c.x;
+        EXPECT_GE(hl_now() - t, 300u);
+        EXPECT_EQ(hl_tones() - tones, c.sound);
+        EXPECT_EQ(screen(), before);
+        EXPECT_EQ(mouse.buttons, 0);
+        EXPECT_EQ(mdrv.xmin, 0); // the mouse is free again
+        EXPECT_EQ(mdrv.xmax, 2 * 319);
+        EXPECT_EQ(mdrv.ymax, 199);
+    }
+}
+
+TEST_F(Widgets, MessagePanelIsCentredAndSetsTheWaitCursor)
+{
+    qcls(0);
+    messagebox("Saving Sprites..."); // 17 characters: 136 pixels, w 68
+    EXPECT_EQ(pixel(83, 91), 0);     // outline
+    EXPECT_EQ(pixel(84, 92), 254);
+    EXPECT_EQ(pixel(236, 108), 255);
+    EXPECT_EQ(pixel(237, 109), 0);
+    EXPECT_EQ(pixel(238, 100), 0);
+    // text in 255 on 254 from x 92, one glyph row down from the top edge
+    bool text = false;
+    for (int x = 92; x < 92 + 136; x++) text |= pixel(x, 97) == 255;
+    EXPECT_TRUE(text);
+    EXPECT_EQ(mdrv.shown, 0);
+    EXPECT_EQ(mdrv.hotx, 0);
+    EXPECT_EQ(mdrv.masks[0], 0x03FF);
+    EXPECT_EQ(mdrv.masks[17], 0x7800);
+    restoremouseshape();
+    EXPECT_EQ(memcmp(mdrv.masks, qmxnormalcursor, sizeof mdrv.masks), 0);
+}
+
+} // namespace
