@@ -430,18 +430,6 @@ int backupname(const char *filename, char *out, int size)
     return 0;
 }
 
-// Replaces `name` by the file `temp` was written to; removes `temp` on
-// failure, keeping errno.
-static int replacefile(const std::string &temp, const char *name, bool ok)
-{
-    int err = errno ? errno : EIO;
-    if (ok && rename(temp.c_str(), name) == 0) return 0;
-    if (ok) err = errno;
-    remove(temp.c_str());
-    errno = err;
-    return -1;
-}
-
 // Copies a file through a buffer of buffersize bytes.  The destination is
 // written beside itself and renamed over, so a failed copy leaves an older
 // destination as it was.
@@ -449,22 +437,23 @@ int16_t copyfile(const char *source, const char *destination)
 {
     FILE *in = fopen(source, "rb");
     if (!in) return 1;
-    std::string temp = std::string(destination) + ".tmp";
-    FILE *out = fopen(temp.c_str(), "wb");
+    plat_newfile out;
     unsigned char *chunk = (unsigned char *)malloc((size_t)buffersize);
+    if (!chunk || plat_create(destination, &out) != 0) {
+        free(chunk);
+        fclose(in);
+        return 1;
+    }
     long length = -1;
-    errno = 0;
-    bool ok = out && chunk && fseek(in, 0, SEEK_END) == 0 && (length = ftell(in)) >= 0 && fseek(in, 0, SEEK_SET) == 0;
+    bool ok = fseek(in, 0, SEEK_END) == 0 && (length = ftell(in)) >= 0 && fseek(in, 0, SEEK_SET) == 0;
     for (long done = 0; ok && done < length;) {
         size_t n = (size_t)std::min((long)buffersize, length - done);
-        ok = fread(chunk, 1, n, in) == n && fwrite(chunk, 1, n, out) == n;
+        ok = fread(chunk, 1, n, in) == n && fwrite(chunk, 1, n, out.f) == n;
         done += (long)n;
     }
     free(chunk);
     fclose(in);
-    if (!out) return 1;
-    if (fclose(out) != 0) ok = false;
-    return replacefile(temp, destination, ok) == 0 ? 0 : 1;
+    return plat_commit(&out, ok) == 0 ? 0 : 1;
 }
 
 static bool put16(FILE *f, int v)
@@ -483,9 +472,9 @@ int savesprites(const unsigned char *pal, const char *filename)
     FILE *f = fopen(filename, "rb");
     bool existed = f != nullptr;
     if (f) fclose(f);
-    std::string temp = std::string(filename) + ".tmp";
-    FILE *out = fopen(temp.c_str(), "wb");
-    if (!out) return -1;
+    plat_newfile nf;
+    if (plat_create(filename, &nf) != 0) return -1;
+    FILE *out = nf.f;
     int last = 2000;
     while (last > 0 && !sprites[last]) last--;
     if (!sprites[last]) last = 2000;
@@ -498,11 +487,12 @@ int savesprites(const unsigned char *pal, const char *filename)
         ok = put16(out, b ? 1 : 0) && (!b || fwrite(b, 1, n, out) == n);
     }
     if (fflush(out) != 0) ok = false;
-    if (fclose(out) != 0) ok = false;
-    if (!ok) return replacefile(temp, filename, false);
+    if (!ok) return plat_commit(&nf, 0);
+    // the backup is taken once the new bank is complete, just before it
+    // replaces the old file
     char backup[4096];
     if (existed && set_backup && backupname(filename, backup, sizeof backup) == 0) copyfile(filename, backup);
-    if (replacefile(temp, filename, true) != 0) return -1;
+    if (plat_commit(&nf, 1) != 0) return -1;
     maxsprite = 2000;
     return 0;
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <cstdio>
 
 //----------------------------------------------------------------------------
 // Start and end
@@ -98,6 +99,20 @@ void plat_findclose(plat_find *f);      // ends a search early
 int plat_getcwd(char *buf, int size);   // 47h: 0 on success
 int plat_chdir(const char *path);       // 3Bh: 0 on success
 int plat_root(int n, char *buf, int size); // the host's roots in place of drives: 0 when root n exists
+
+// Replacing a file without ever leaving a half-written one in its place:
+// plat_create opens a new temporary file beside `name` (beside the file a
+// symbolic link names); plat_commit closes it and, when ok and every write
+// succeeded, renames it over the target, else removes it.  A device is
+// written in place.  A directory or a file the user may not write to is
+// refused.  Both answer 0 on success, -1 with errno telling why.
+struct plat_newfile {
+    FILE *f;                            // write the new contents here
+    char temp[4096];                    // the temporary file, "" for a device
+    char target[4096];                  // the file it replaces
+};
+int plat_create(const char *name, plat_newfile *nf);
+int plat_commit(plat_newfile *nf, int ok);
 
 //----------------------------------------------------------------------------
 // Host requests

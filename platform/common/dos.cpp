@@ -4,10 +4,12 @@
 #include "host.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,6 +145,97 @@ int plat_root(int n, char *buf, int size)
     if (!r || !*r || (int)strlen(r) >= size) return -1;
     strcpy(buf, r);
     return 0;
+}
+
+//----------------------------------------------------------------------------
+// Safe replacement of files
+//----------------------------------------------------------------------------
+int plat_create(const char *name, plat_newfile *nf)
+{
+    nf->f = nullptr;
+    nf->temp[0] = 0;
+    struct stat st;
+    int exists = stat(name, &st) == 0;
+    std::string target = name;
+    if (exists) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+            return -1;
+        }
+        // a file without write permission stays unwritten, even for root,
+        // as DOS's read-only attribute did
+        if (access(name, W_OK) != 0 || !(st.st_mode & 0222)) {
+            errno = EACCES;
+            return -1;
+        }
+        if (char *real = realpath(name, nullptr)) {
+            target = real;
+            free(real);
+        }
+    }
+    if (target.size() + 8 > sizeof nf->target) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    strcpy(nf->target, target.c_str());
+    if (exists && !S_ISREG(st.st_mode)) { // a device: written in place
+        nf->f = fopen(nf->target, "wb");
+        return nf->f ? 0 : -1;
+    }
+    std::string temp = target + ".XXXXXX"; // fits: checked with the target
+    memcpy(nf->temp, temp.c_str(), temp.size() + 1);
+    int fd = mkstemp(nf->temp);
+    if (fd < 0) {
+        nf->temp[0] = 0;
+        return -1;
+    }
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask));
+    nf->f = fdopen(fd, "wb");
+    if (!nf->f) {
+        int err = errno;
+        close(fd);
+        unlink(nf->temp);
+        nf->temp[0] = 0;
+        errno = err;
+        return -1;
+    }
+    return 0;
+}
+
+int plat_commit(plat_newfile *nf, int ok)
+{
+    if (!nf->f) {
+        errno = EBADF;
+        return -1;
+    }
+    // the caller's failure keeps its reason
+    int err = ok ? 0 : (errno ? errno : EIO);
+    if (ferror(nf->f) && ok) { // a write failed: errno still says why
+        ok = 0;
+        err = errno ? errno : EIO;
+    }
+    if (fflush(nf->f) != 0 && ok) {
+        ok = 0;
+        err = errno;
+    }
+    if (fclose(nf->f) != 0 && ok) {
+        ok = 0;
+        err = errno;
+    }
+    nf->f = nullptr;
+    if (nf->temp[0]) {
+        if (ok && rename(nf->temp, nf->target) != 0) {
+            ok = 0;
+            err = errno;
+        }
+        if (!ok) unlink(nf->temp);
+        nf->temp[0] = 0;
+    }
+    if (ok) return 0;
+    errno = err ? err : EIO;
+    return -1;
 }
 
 //----------------------------------------------------------------------------

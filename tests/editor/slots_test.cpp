@@ -3,9 +3,12 @@
 // with its backup and its failures.
 #include "edtest.h"
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -372,7 +375,36 @@ TEST_F(Files, FailedSavesReportWhyAndKeepTheEarlierFiles)
     EXPECT_EQ(err, EFBIG);
     EXPECT_EQ(slurp(f), "earlier bank");
     EXPECT_EQ(slurp(b), "earlier backup");
-    EXPECT_EQ(slurp(f + ".tmp"), "<missing>");
+    // and no temporary file is left beside them
+    DIR *d = opendir(path("").c_str());
+    ASSERT_NE(d, nullptr);
+    std::vector<std::string> names;
+    while (dirent *e = readdir(d))
+        if (e->d_name[0] != '.') names.push_back(e->d_name);
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"X.SPB", "X.SPR"}));
+}
+
+TEST_F(Files, ReadOnlyBanksStayAndLinksAreWrittenThrough)
+{
+    sprites[0] = pattern(2, 2, 0);
+    std::string ro = path("RO.SPR");
+    spit(ro, "kept");
+    chmod(ro.c_str(), 0444);
+    EXPECT_EQ(savesprites(palette, ro.c_str()), -1);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_EQ(slurp(ro), "kept");
+
+    std::string real = path("REAL.SPR"), link = path("LINK.SPR");
+    spit(real, "old");
+    ASSERT_EQ(symlink("REAL.SPR", link.c_str()), 0);
+    set_backup = 0;
+    ASSERT_EQ(savesprites(palette, link.c_str()), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(slurp(real).size(), 785u + 2 + 4 + 4);
 }
 
 TEST_F(Files, CopyFileCopiesEveryChunkAndFailsCleanly)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
@@ -133,6 +134,40 @@ TEST_F(Dir, SearchMatchesExtensionsLooselyAndHidesDotFiles)
     EXPECT_EQ(find("*.c  ", 0), V{});
     EXPECT_EQ(find("*.*", PLAT_A_DIR),
               (V{"../:0", "./:0", "OLD.SPR:0", "bank.spr:0", "big.spr:5", "noext:0", "pic.pcx:0", "sub/:0"}));
+}
+
+TEST_F(Dir, NewFilesReplaceOldOnesOnlyWhenComplete)
+{
+    FILE *f = fopen("keep.spr", "w");
+    fputs("old", f);
+    fclose(f);
+    auto contents = [](const char *n) {
+        std::string s;
+        if (FILE *f = fopen(n, "rb")) {
+            for (int c; (c = fgetc(f)) != EOF;) s += (char)c;
+            fclose(f);
+        }
+        return s;
+    };
+    plat_newfile nf;
+    ASSERT_EQ(plat_create("keep.spr", &nf), 0);
+    fputs("new", nf.f);
+    EXPECT_EQ(contents("keep.spr"), "old"); // untouched until committed
+    EXPECT_EQ(plat_commit(&nf, 0), -1);     // the writer gave up
+    EXPECT_EQ(contents("keep.spr"), "old");
+    ASSERT_EQ(plat_create("keep.spr", &nf), 0);
+    fputs("new", nf.f);
+    EXPECT_EQ(plat_commit(&nf, 1), 0);
+    EXPECT_EQ(contents("keep.spr"), "new");
+    EXPECT_EQ(find("*.*", 0).size(), 6u); // no temporary file left
+
+    // a full device reports the failure; a folder is refused
+    ASSERT_EQ(plat_create("/dev/full", &nf), 0);
+    for (int i = 0; i < 10000; i++) fputs("0123456789", nf.f);
+    EXPECT_EQ(plat_commit(&nf, 1), -1);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(plat_create("sub", &nf), -1);
+    EXPECT_EQ(errno, EISDIR);
 }
 
 TEST_F(Dir, RootsStandForDrives)
