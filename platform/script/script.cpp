@@ -150,6 +150,16 @@ static void bad_line(int n, const std::string &text)
     exit(2);
 }
 
+// The optional button word that ends a line, and nothing after it.
+static int last_buttons(std::istringstream &ss, int n, const std::string &text)
+{
+    std::string word, extra;
+    ss >> word;
+    int b = button_word(word);
+    if (b < 0 || (ss >> extra)) bad_line(n, text);
+    return b;
+}
+
 static void load_script(std::istream &in)
 {
     std::string text;
@@ -172,19 +182,13 @@ static void load_script(std::istream &in)
             if (!(ss >> x1 >> y1) || (ss >> rest)) bad_line(n, text);
             push(A_MOVE, x1, y1);
         } else if (cmd == "down") {
-            ss >> rest;
-            int b = button_word(rest);
-            if (b < 0 || (ss >> rest)) bad_line(n, text);
-            push(A_BUTTONS, b);
+            push(A_BUTTONS, last_buttons(ss, n, text));
         } else if (cmd == "up") {
             if (ss >> rest) bad_line(n, text);
             push(A_BUTTONS, 0);
         } else if (cmd == "click") {
             if (!(ss >> x1 >> y1)) bad_line(n, text);
-            rest.clear();
-            ss >> rest;
-            int b = button_word(rest);
-            if (b < 0 || (ss >> rest)) bad_line(n, text);
+            int b = last_buttons(ss, n, text);
             push(A_MOVE, x1, y1);
             push(A_BUTTONS, b);
             push(A_WAIT, 40);
@@ -192,10 +196,7 @@ static void load_script(std::istream &in)
             push(A_WAIT, 40);
         } else if (cmd == "drag") {
             if (!(ss >> x1 >> y1 >> x2 >> y2)) bad_line(n, text);
-            rest.clear();
-            ss >> rest;
-            int b = button_word(rest);
-            if (b < 0 || (ss >> rest)) bad_line(n, text);
+            int b = last_buttons(ss, n, text);
             push(A_MOVE, x1, y1);
             push(A_BUTTONS, b);
             int dx = x2 - x1, dy = y2 - y1;
