@@ -5,7 +5,9 @@
 
 QMX_PATCH("qsetmode", 1.0f);
 
-// Mode 13h with the display as the destination; the clip is left alone.
+// Mode 13h with the display as the destination.  The clip is left alone,
+// except that a clip reaching past the display (left by a larger block) is
+// cut at its last column and row, so that nothing is drawn outside it.
 void vga256(void)
 {
     plat_setmode(0x13);
@@ -15,6 +17,8 @@ void vga256(void)
     QMX_SYS.videomode = 0x13;
     QMX_SYS.displayx = 320;
     QMX_SYS.displayy = 200;
+    if (bx > 319) bx = 319;
+    if (by > 199) by = 199;
 }
 
 void qsetmode(int mode)

@@ -58,6 +58,44 @@ TEST_F(Core, ClipIsTrimmedToTheDestinationAndNotReordered)
     EXPECT_TRUE(lit().empty());
 }
 
+TEST_F(Core, ModesAndTheSystemRecord)
+{
+    block b = qallocblock(64, 40);
+    qsetscreen(b);
+    qclip(5, 6, 30, 20);
+    vga256();
+    EXPECT_EQ(QMX_SYS.xres, 320);
+    EXPECT_EQ(QMX_SYS.yres, 200);
+    EXPECT_EQ(QMX_SYS.videomode, 0x13);
+    EXPECT_EQ(QMX_SYS.displayx, 320);
+    EXPECT_EQ(QMX_SYS.displayy, 200);
+    EXPECT_EQ(abuf, plat_vram());
+    EXPECT_EQ(qgetmode(), 0x13);
+    EXPECT_EQ(vgadetected(), 1);
+    // the clip stays as it was, also across a return to text mode
+    qsetmode(3);
+    EXPECT_EQ(qgetmode(), 3);
+    EXPECT_EQ(QMX_SYS.videomode, 3);
+    EXPECT_EQ(abuf, plat_vram());
+    EXPECT_EQ(QMX_SYS.xres, 320);
+    vga256();
+    EXPECT_EQ(tx, 5);
+    EXPECT_EQ(ty, 6);
+    EXPECT_EQ(bx, 30);
+    EXPECT_EQ(by, 20);
+    // a clip left by a block larger than the display ends at the display's
+    // edge: a bar over the whole of it stays inside the frame buffer
+    block big = qallocblock(400, 300);
+    qsetscreen(big);
+    vga256();
+    EXPECT_EQ(bx, 319);
+    EXPECT_EQ(by, 199);
+    qbar(0, 0, 399, 299);
+    EXPECT_EQ(lit().size(), 64000u);
+    qfreeblock(big);
+    qfreeblock(b);
+}
+
 TEST_F(Core, SettingABlockAsDestinationResetsTheClip)
 {
     block b = qallocblock(64, 64);
@@ -180,6 +218,20 @@ TEST_F(Core, CopyScreenClipsOnTheDestinationSideOnly)
     EXPECT_EQ(qgetpixel(10, 10), src[4 + 3 * 8 + 4]);
     EXPECT_EQ(qgetpixel(13, 14), src[4 + 7 * 8 + 7]);
     EXPECT_EQ(lit().size(), 4u * 5u);
+    // a window trims all four sides; then the same pixels taken back from
+    // the display (a null source) while a block is the destination
+    qcls(0);
+    qclip(10, 10, 12, 13);
+    qcopyscreen(0, 0, 7, 7, src, 6, 7, nullptr);
+    EXPECT_EQ(lit().size(), 3u * 4u);
+    EXPECT_EQ(qgetpixel(10, 10), src[4 + 3 * 8 + 4]);
+    EXPECT_EQ(qgetpixel(12, 13), src[4 + 6 * 8 + 6]);
+    block back = qallocblock(3, 4);
+    qsetscreen(back);
+    qcopyscreen(10, 10, 12, 13, nullptr, 0, 0, back);
+    for (int y = 0; y < 4; y++)
+        for (int x = 0; x < 3; x++) EXPECT_EQ(back[4 + y * 3 + x], src[4 + (3 + y) * 8 + 4 + x]) << x << "," << y;
+    qfreeblock(back);
     // display to display, the way the file selector scrolls its list
     qnormscreen();
     qcls(0);

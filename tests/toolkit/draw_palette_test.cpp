@@ -80,11 +80,35 @@ TEST_F(Palette, MissingFileWithoutLibraryEndsTheProgram)
     EXPECT_EQ(std::string(text, n), "\nCould not find palette file.\n");
 }
 
+// The DAC as the first wait of a fade finds it.
+std::vector<unsigned char> first_step;
+void keep_first_step(uint64_t)
+{
+    if (first_step.empty()) first_step = dac();
+}
+
+// Runs a fade with the DAC loaded from base, keeping the DAC as the first
+// wait finds it in first_step; returns the time the fade took.
+template <class Fade> uint64_t watched_fade(const std::vector<unsigned char> &base, Fade fade)
+{
+    qsetpalette(0, 255, base.data());
+    first_step.clear();
+    hl_on_tick(keep_first_step);
+    uint64_t t0 = hl_now();
+    fade();
+    hl_on_tick(nullptr);
+    return hl_now() - t0;
+}
+
+// Each step loads the DAC and then waits, so the first wait already shows
+// the range one level down.
 TEST_F(Palette, FadeOutBlacksTheRangeOnly)
 {
     std::vector<unsigned char> base = ramp(11), p = ramp(5), copy = p;
-    qsetpalette(0, 255, base.data());
-    qfade_out(10, 20, 0, p.data());
+    EXPECT_EQ(watched_fade(base, [&] { qfade_out(10, 20, 1, p.data()); }), 64u);
+    ASSERT_EQ(first_step.size(), 768u);
+    for (int i = 0; i < 768; i++)
+        EXPECT_EQ(first_step[i], i >= 30 && i < 63 ? (p[i] ? p[i] - 1 : 0) : base[i]) << i;
     std::vector<unsigned char> want = base;
     for (int i = 30; i < 63; i++) want[i] = 0;
     EXPECT_EQ(dac(), want);
@@ -96,22 +120,10 @@ TEST_F(Palette, FadeOutBlacksTheRangeOnly)
 
 // qfade_in starts the range at black and brings it up one level per step;
 // the caller's array is the same afterwards.
-std::vector<unsigned char> first_step;
-void keep_first_step(uint64_t)
-{
-    if (first_step.empty()) first_step = dac();
-}
-
 TEST_F(Palette, FadeInRestoresTheCallersArray)
 {
     std::vector<unsigned char> base = ramp(11), p = ramp(5), copy = p;
-    qsetpalette(0, 255, base.data());
-    first_step.clear();
-    hl_on_tick(keep_first_step);
-    uint64_t t0 = hl_now();
-    qfade_in(10, 20, 1, p.data());
-    hl_on_tick(nullptr);
-    EXPECT_EQ(hl_now() - t0, 64u);
+    EXPECT_EQ(watched_fade(base, [&] { qfade_in(10, 20, 1, p.data()); }), 64u);
     EXPECT_EQ(p, copy);
     std::vector<unsigned char> want = base;
     for (int i = 30; i < 63; i++) want[i] = p[i];

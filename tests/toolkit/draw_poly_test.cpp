@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -191,6 +192,33 @@ TEST_F(Poly, TextureLineStepsAndLeftClip)
     for (int x = 0; x <= 10; x++) EXPECT_EQ(qgetpixel(x, 6), clipped[x]) << x;
     qtextline(0, 10, 200, 0, 0, 5, 0, 0); // below the destination: nothing
     qtextline(0, 10, -1, 0, 0, 5, 0, 0);
+    qfreeblock(t);
+}
+
+// Backward and diagonal walks: a negative step moves by its truncated whole
+// part and carries its fraction in its own direction, on both axes.
+TEST_F(Poly, TextureLineWalksBackwardAndAcrossRows)
+{
+    block t = qallocblock(9, 9);
+    for (int i = 0; i < 81; i++) t[4 + i] = (unsigned char)(i + 1);
+    qmxtexture = t;
+    struct Case {
+        int sx1, sy1, sx2, sy2;
+        std::vector<std::pair<int, int>> at; // texture pixel of x = 0, 1, ...
+    } cases[] = {
+        {4, 0, 0, 0, {{4, 0}, {4, 0}, {3, 0}, {3, 0}, {2, 0}, {2, 0}, {1, 0}, {1, 0}, {0, 0}}},
+        {0, 4, 8, 0, {{0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 2}, {5, 2}, {6, 1}, {7, 1}, {8, 0}}},
+        {0, 8, 3, 0, {{0, 8}, {0, 7}, {0, 6}, {1, 5}, {1, 4}, {1, 3}, {2, 2}, {2, 1}, {3, 0}}},
+        {0, 0, 4, 8, {{0, 0}, {1, 2}, {2, 4}, {3, 6}, {4, 8}}},
+    };
+    for (auto &c : cases) {
+        qcls(0);
+        const int x2 = (int)c.at.size() - 1;
+        qtextline(0, x2, 5, c.sx1, c.sy1, c.sx2, c.sy2, 0);
+        for (int x = 0; x <= x2; x++)
+            EXPECT_EQ(qgetpixel(x, 5), 1 + c.at[x].first + 9 * c.at[x].second) << c.sx1 << "," << c.sy1 << " to " << c.sx2 << "," << c.sy2 << " x " << x;
+        EXPECT_EQ(qgetpixel(x2 + 1, 5), 0);
+    }
     qfreeblock(t);
 }
 
