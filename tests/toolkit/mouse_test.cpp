@@ -40,6 +40,16 @@ TEST_F(Mouse, InitStartsAtTheCentreWithNoButtons)
     hl_pointer(10, 20);
     EXPECT_EQ(mouse.x, 10);
     EXPECT_EQ(mouse.y, 20);
+    // the centre is that of the current destination, and no button is held
+    block b = qallocblock(64, 40);
+    qsetscreen(b);
+    mouse = {5, 300, 300};
+    ASSERT_EQ(minit(), 3);
+    EXPECT_EQ(mouse.x, 32);
+    EXPECT_EQ(mouse.y, 20);
+    EXPECT_EQ(mouse.buttons, 0);
+    qnormscreen();
+    qfreeblock(b);
 }
 
 TEST_F(Mouse, HandlerHalvesTheDriversHorizontalUnitsAndKeepsFourButtonBits)
