@@ -12,6 +12,11 @@ QMX_PATCH("qdissolv", 1.0f);
 // copied from source to the same place of the destination, inside the clip.
 // The source has the destination's width; pixels beyond its end are not
 // copied.
+//
+// Without a delay the old machines still took a good part of a second over
+// the 256 steps, and the sweep could be watched; a modern one finishes
+// between two frames.  So without a delay the dissolve on the display lets
+// a retrace pass every 16 steps, and shows as 16 frames.
 void qdissolve(block source, const int16_t *pattern, int speed)
 {
     if (!source || !pattern) return;
@@ -20,6 +25,7 @@ void qdissolve(block source, const int16_t *pattern, int speed)
     for (int k = 0; k < n; k++) {
         const int cx = pattern[1 + 2 * k], cy = pattern[2 + 2 * k];
         plat_delay(speed);
+        if (speed <= 0 && k % 16 == 15 && abuf == plat_vram()) qretrace();
         for (int r = 0; r < QMX_SYS.yres; r += 16)
             for (int c = 0; c < QMX_SYS.xres; c += 16) {
                 const int x = c + cx, y = r + cy;

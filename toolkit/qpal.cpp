@@ -3,6 +3,7 @@
 #include "qmx5.h"
 #include "patch.h"
 #include "qintern.h"
+#include "platform.h"
 
 QMX_PATCH("qpal", 1.0f);
 
@@ -30,8 +31,8 @@ void qloadpalette(const char *filename, unsigned char *palette)
 // Writes the 768 bytes; a file that cannot be created is passed over.
 void qsavepalette(const char *filename, const unsigned char *palette)
 {
-    FILE *f = fopen(filename, "wb");
-    if (!f) return;
-    fwrite(palette, 1, 768, f);
-    fclose(f);
+    // a new file replaces the old one only once it is whole
+    plat_newfile nf;
+    if (plat_create(filename, &nf) != 0) return;
+    plat_commit(&nf, fwrite(palette, 1, 768, nf.f) == 768);
 }

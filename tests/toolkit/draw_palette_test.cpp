@@ -59,6 +59,7 @@ TEST_F(Palette, FileRoundTripAndShortOrOversizedValues)
 
     qsavepalette("no-such-dir/x.pal", p.data()); // passed over
     EXPECT_EQ(fopen("no-such-dir/x.pal", "rb"), nullptr);
+    qsavepalette("/dev/full", p.data()); // a full disk: silent, no crash
 }
 
 TEST_F(Palette, MissingFileWithoutLibraryEndsTheProgram)
@@ -217,6 +218,23 @@ TEST_F(Dissolve, OneStepCopiesItsOffsetInEveryTile)
             int i = y * 320 + x;
             ASSERT_EQ(plat_vram()[i], x % 16 == 3 && y % 16 == 5 ? src[4 + i] : i % 7 + 1) << x << "," << y;
         }
+}
+
+TEST_F(Dissolve, WithoutDelayTheDisplayShowsSixteenFrames)
+{
+    uint64_t t0 = hl_now();
+    qdissolve(src, pattern.data(), 0);
+    EXPECT_GE(hl_now() - t0, 16u * 1000 / 70);
+    EXPECT_LE(hl_now() - t0, 16u * 1000 / 70 + 15);
+    // off the display there is nothing to watch: no time passes
+    block other = qallocblock(320, 200);
+    qsetscreen(other);
+    t0 = hl_now();
+    qdissolve(src, pattern.data(), 0);
+    EXPECT_EQ(hl_now(), t0);
+    EXPECT_EQ(memcmp(other + 4, src + 4, 64000), 0);
+    qnormscreen();
+    qfreeblock(other);
 }
 
 TEST_F(Dissolve, CountZeroReturnsAtOnce)
