@@ -224,7 +224,7 @@ TEST_F(Dissolve, WithoutDelayTheDisplayShowsSixteenFrames)
 {
     uint64_t t0 = hl_now();
     qdissolve(src, pattern.data(), 0);
-    EXPECT_GE(hl_now() - t0, 16u * 1000 / 70);
+    EXPECT_GE(hl_now() - t0, 15u * 1000 / 70); // the first retrace may be near
     EXPECT_LE(hl_now() - t0, 16u * 1000 / 70 + 15);
     // off the display there is nothing to watch: no time passes
     block other = qallocblock(320, 200);
