@@ -79,8 +79,12 @@ static const uint64_t HIGH = 0x8080808080808080ull, ONES = 0x0101010101010101ull
 
 // The top bit of every byte of v that is a run code (both top bits set).
 static inline uint64_t codes8(uint64_t v) { return v & v << 1 & HIGH; }
-// The top bit of the first zero byte of v (and maybe of later ones).
-static inline uint64_t zero8(uint64_t v) { return (v - ONES) & ~v & HIGH; }
+// The top bit of every byte of a equal to the same byte of b.
+static inline uint64_t same8(uint64_t a, uint64_t b)
+{
+    uint64_t x = a ^ b, low = ~HIGH;
+    return ~(((x & low) + low) | x) & HIGH;
+}
 static inline uint64_t load8(const unsigned char *p)
 {
     uint64_t v;
@@ -182,7 +186,7 @@ static size_t writepcxline(const unsigned char *row, unsigned char *d, int lengt
         if (p + 17 <= length) {
             // eight bytes at a time up to the first that needs a code (192
             // or more) or equals its neighbour; the eight are written whole
-            uint64_t a = load8(row + p), m = codes8(a) | zero8(a ^ load8(row + p + 1));
+            uint64_t a = load8(row + p), e = same8(a, load8(row + p + 1)), m = codes8(a) | e;
             store8(d, a);
             if (!m) {
                 p += 8;
@@ -192,12 +196,12 @@ static size_t writepcxline(const unsigned char *row, unsigned char *d, int lengt
             int n = __builtin_ctzll(m) >> 3;
             p += n;
             d += n;
-            // a run ending within the next eight bytes, or a single byte:
-            // the run code (when k > 0), then the last copy on its own
-            unsigned v = row[p];
-            uint64_t x = load8(row + p + 1) ^ (v * ONES);
-            if (x) {
-                int k = __builtin_ctzll(x) >> 3, h = v >= 192, r = k ? 2 : 0;
+            // a run ending within these eight bytes (k equal neighbours), or a
+            // single byte: the run code when k > 0, then the last copy alone
+            int k = __builtin_ctzll(~(e >> 8 * n) & HIGH) >> 3;
+            if (n + k < 8) {
+                unsigned v = (unsigned)(a >> 8 * n) & 255;
+                int h = v >= 192, r = k ? 2 : 0;
                 d[0] = (unsigned char)(192 + k);
                 d[1] = (unsigned char)v;
                 d[r] = 193;
