@@ -198,7 +198,8 @@ static size_t writepcxline(const unsigned char *row, unsigned char *d, int lengt
             d += n;
             // a run ending within these eight bytes (k equal neighbours), or a
             // single byte: the run code when k > 0, then the last copy alone
-            int k = __builtin_ctzll(~(e >> 8 * n) & HIGH) >> 3;
+            uint64_t rest = ~(e >> 8 * n) & HIGH; // 0: all eight equal their next
+            int k = rest ? __builtin_ctzll(rest) >> 3 : 8;
             if (n + k < 8) {
                 unsigned v = (unsigned)(a >> 8 * n) & 255;
                 int h = v >= 192, r = k ? 2 : 0;
