@@ -25,7 +25,8 @@ xpid=$!
 export DISPLAY=$disp
 for i in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 
-SDL_AUDIODRIVER=dummy "$B/qspr" > out.txt 2> err.txt &
+# (in a sanitizer build, leaks of the X and D-Bus libraries are not ours)
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "$B/qspr" > out.txt 2> err.txt &
 qpid=$!
 win=$(timeout 10 xdotool search --sync --name "QMX Sprite Editor" | head -1)
 [ -n "$win" ] || { echo "FAIL no window"; cat err.txt; exit 1; }

@@ -56,6 +56,39 @@ struct Lib : ::testing::Test {
     }
 };
 
+// Sources of 2 MB and more are mapped rather than read: a plain file, a
+// member behind an odd-length first member (its data starts off any page
+// boundary), and a plain file cut short.
+TEST_F(Lib, LargeSourcesReadTheSame)
+{
+    bytes p = testpalette(2);
+    block pic = pattern(1600, 1400, 3);
+    std::string f = tmp("big.bmp");
+    ASSERT_EQ(qsavebmp(f.c_str(), pic, p.data()), 0);
+    bytes file = slurp(f);
+    ASSERT_GT(file.size(), 2u << 20);
+
+    auto same = [&](block b) {
+        ASSERT_TRUE(b);
+        EXPECT_EQ(pixels(b), pixels(pic));
+        EXPECT_EQ(bytes(pal, pal + 768), p);
+        qfreeblock(b);
+    };
+    same(qloadbmp(f.c_str(), pal));
+    setlib(put(handlib(77, nullptr, {{"ODD.TXT", bytes(4097, 5)}, {"BIG.BMP", file}})).c_str());
+    same(qloadbmp("big.bmp", pal));
+    setlib(nullptr);
+
+    // cut within the pixels: refused as any short bitmap is, the mapping
+    // ends with the file and nothing past it is touched
+    bytes cut(file.begin(), file.end() - 1000000);
+    spit(f, cut);
+    EXPECT_EQ(qloadbmp(f.c_str(), pal), nullptr);
+    spit(f, bytes(file.begin(), file.end() - 1));
+    EXPECT_EQ(qloadbmp(f.c_str(), pal), nullptr);
+    qfreeblock(pic);
+}
+
 TEST_F(Lib, EveryLoaderReadsItsMember)
 {
     bytes p = testpalette(1);
