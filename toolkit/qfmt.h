@@ -4,6 +4,7 @@
 // temporary file beside the target renamed over it).
 #pragma once
 
+#include "platform.h"
 #include "qmx5.h"
 
 #include <cerrno>
@@ -14,7 +15,6 @@
 #include <cstring>
 #include <string>
 
-#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -202,60 +202,19 @@ inline void outfree(qout *o)
     *o = qout{};
 }
 
-// Writes every byte of buf to fd; 0 on success.
-inline int writeall(int fd, const unsigned char *buf, size_t n)
-{
-    while (n) {
-        ssize_t k = write(fd, buf, n);
-        if (k < 0 && errno == EINTR) continue;
-        if (k <= 0) return -1;
-        buf += k;
-        n -= (size_t)k;
-    }
-    return 0;
-}
-
 // Puts the gathered bytes into filename and frees them.  0 when written,
 // 1 when the file cannot be created (a read-only file, a directory, a folder
 // that refuses a new file), 2 when writing failed (nothing is left behind
-// and an old file of that name is unchanged).  A regular file is replaced in
-// one step by renaming a finished temporary file over it; a device (such as
-// /dev/null) is written in place.
+// and an old file of that name is unchanged).  The platform's safe
+// replacement does the work: a temporary file beside the target renamed
+// over it once whole; a device (such as /dev/null) written in place.
 inline int outcommit(qout *o, const char *filename)
 {
-    struct stat st;
-    int exists = stat(filename, &st) == 0;
     int rc = 0;
-    if (o->nomem) {
-        rc = 2;
-    } else if (exists && (S_ISDIR(st.st_mode) || access(filename, W_OK) != 0 || !(st.st_mode & 0222))) {
-        rc = 1; // the DOS read-only attribute: refused even to the superuser
-    } else if (exists && !S_ISREG(st.st_mode)) {
-        int fd = open(filename, O_WRONLY | O_TRUNC);
-        if (fd < 0) rc = 1;
-        else if (writeall(fd, o->buf, o->len) != 0) rc = 2;
-        if (fd >= 0 && close(fd) != 0 && rc == 0) rc = 2;
-    } else {
-        std::string target = filename;
-        if (exists) { // write beside the file a symbolic link names
-            char *real = realpath(filename, nullptr);
-            if (real) target = real;
-            free(real);
-        }
-        std::string tmp = target + ".XXXXXX";
-        int fd = mkstemp(&tmp[0]);
-        if (fd < 0) {
-            rc = 1;
-        } else {
-            mode_t mask = umask(0);
-            umask(mask);
-            fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask));
-            if (writeall(fd, o->buf, o->len) != 0) rc = 2;
-            if (close(fd) != 0 && rc == 0) rc = 2;
-            if (rc == 0 && rename(tmp.c_str(), target.c_str()) != 0) rc = 2;
-            if (rc != 0) unlink(tmp.c_str());
-        }
-    }
+    plat_newfile nf;
+    if (o->nomem) rc = 2;
+    else if (plat_create(filename, &nf) != 0) rc = 1;
+    else if (plat_commit(&nf, o->len == 0 || fwrite(o->buf, 1, o->len, nf.f) == o->len) != 0) rc = 2;
     outfree(o);
     return rc;
 }

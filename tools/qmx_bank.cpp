@@ -93,6 +93,7 @@ static int bank_pack(const char *dir, const char *path)
         }
         int haspal;
         const char *why;
+        greypalette(picpal); // entries the picture's palette leaves unset
         slots[slot] = readpic(f.c_str(), picpal, &haspal, &why);
         if (!slots[slot]) {
             rc = fail(f.c_str(), "%s", why);
@@ -105,7 +106,7 @@ static int bank_pack(const char *dir, const char *path)
         if (slot > end) end = slot;
     }
     closedir(d);
-    if (!rc && qsavesprites(pal, path, slots, 0, end) != 0) rc = fail(path, "%s", commitreason(1));
+    if (!rc && qsavesprites(pal, path, slots, 0, end) != 0) rc = fail(path, "cannot write the file (the old file, if any, is unchanged)");
     qfreesprites(slots, 0, MAXSLOT);
     return rc;
 }

@@ -134,6 +134,10 @@ static int lib_extract(const char *lib, const char *dir, const char *pass)
         for (const std::string &d : done) dup = dup || d == name;
         if (dup || name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") continue;
         done.push_back(name); // the first member of a name is the one a loader reads
+        if ((uint64_t)n->offset + n->size > len) { // the file changed since its directory was read
+            rc = fail(lib, "damaged: member %s lies outside the file", n->name);
+            break;
+        }
         for (char &c : name) c = (char)tolower((unsigned char)c);
         std::string path = std::string(dir) + "/" + name;
         int w = writefile(path.c_str(), all + n->offset, n->size);

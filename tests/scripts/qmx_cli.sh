@@ -80,7 +80,17 @@ expect 0 "" "$qmx" bank unpack my.spr out --format png
 expect 0 "" "$qmx" bank pack out again.spr
 same my.spr again.spr
 same test.pal out/palette.pal
+ln -s /dev/full full.spr
+expect 1 "qmx: full.spr: cannot write the file" "$qmx" bank pack out full.spr
 expect 1 "qmx: grid.pcx: not a sprite bank" "$qmx" bank list grid.pcx
+# without palette.pal the lowest slot's picture gives the palette: a 1-bit
+# BMP sets two entries, the rest stay grey whatever the other slots hold
+mkdir mono
+python3 -c 'import struct,sys; sys.stdout.buffer.write(b"BM" + struct.pack("<IIIIiiHHIIiiII", 66, 0, 62, 40, 8, 1, 1, 1, 0, 4, 0, 0, 0, 0) + bytes(8) + bytes([0xA5, 0, 0, 0]))' > mono/0001.bmp
+cp grid.pcx mono/0002.pcx
+expect 0 "" "$qmx" bank pack mono mono.spr
+expect 0 "" "$qmx" bank unpack mono.spr monoout
+python3 -c 'import sys; g = bytes([0, 0, 0, 255, 255, 255]) + bytes(i // 3 // 4 for i in range(6, 768)); sys.exit(open(sys.argv[1], "rb").read() != g)' monoout/palette.pal || { echo "FAIL: mono.spr palette is not the 1-bit BMP's on grey"; fails=$((fails + 1)); }
 cp grid.pcx slots/0002.pcx
 expect 1 "a second picture for slot 2" "$qmx" bank pack slots other.spr
 
