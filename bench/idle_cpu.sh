@@ -4,6 +4,7 @@
 # time from /proc over SECONDS (default 10).  Prints the share of one core.
 #   bash bench/idle_cpu.sh [BUILD_DIR] [SECONDS]
 set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
 B=$(cd "${1:-build}" && pwd)
 secs=${2:-10}
 work=$(mktemp -d)
@@ -11,10 +12,8 @@ cleanup() { kill "${qpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 cp "$B"/run/* "$work"/ && cd "$work"
 printf '\0\0\1\0\1\0' > razozav.cfg
-for n in $(seq 121 150); do [ -e "/tmp/.X11-unix/X$n" ] || { disp=":$n"; break; }; done
-Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 & xpid=$!
-export DISPLAY=$disp
-for i in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+. "$root/tests/scripts/xvfb.inc"
+start_xvfb || exit 1
 SDL_AUDIODRIVER=dummy "$B/qspr" > /dev/null 2>&1 & qpid=$!
 win=$(timeout 10 xdotool search --sync --name "QMX Sprite Editor" | head -1)
 sleep 6 # title, fades and the reveal

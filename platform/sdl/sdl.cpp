@@ -310,6 +310,8 @@ static void sleep_for_event(int ms)
     else SDL_Delay((Uint32)ms);
 }
 
+static void audio_idle(void);
+
 // The pump behind every poll: take the input, show a changed frame at the
 // next 70 Hz slot, and when nothing at all happens, sleep until something does.
 static void pump_poll(void)
@@ -329,7 +331,10 @@ static void pump_poll(void)
     }
     // nothing to show and no input: whatever the program waits for is an
     // event, which ends the sleep at once
-    if (!n) sleep_for_event(100);
+    if (!n) {
+        audio_idle();
+        sleep_for_event(100);
+    }
 }
 
 // A wait until a given time, showing changed frames on the way.
@@ -376,12 +381,15 @@ static void audio_fill(void *, Uint8 *stream, int len)
     }
 }
 
+// The device is open only while tones play and for a second after the last
+// one: an open device keeps a thread busy filling silence.
+static uint32_t tone_off_at;
+
 void plat_sound(int hz)
 {
     if (hz <= 0) return;
-    if (!audio_tried) {
-        audio_tried = 1;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!audio && !audio_tried) {
+        if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want = {}, got = {};
             want.freq = 44100;
             want.format = AUDIO_S16SYS;
@@ -394,11 +402,24 @@ void plat_sound(int hz)
                 SDL_PauseAudioDevice(audio, 0);
             }
         }
+        audio_tried = !audio; // no device: do not ask again
     }
     tone_hz = hz;
 }
 
-void plat_nosound(void) { tone_hz = 0; }
+void plat_nosound(void)
+{
+    if (tone_hz) tone_off_at = SDL_GetTicks();
+    tone_hz = 0;
+}
+
+static void audio_idle(void)
+{
+    if (audio && !tone_hz && SDL_GetTicks() - tone_off_at > 1000) {
+        SDL_CloseAudioDevice(audio);
+        audio = 0;
+    }
+}
 
 //----------------------------------------------------------------------------
 // Platform services

@@ -5,6 +5,7 @@ set -u
 B=${QMX_BUILD:?set QMX_BUILD to the build folder}
 [ -x "$B/qspr" ] || { echo "no qspr in $B (built without the window backend)"; exit 1; }
 
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 cleanup() {
     [ -n "${qpid:-}" ] && kill "$qpid" 2>/dev/null
@@ -16,14 +17,8 @@ cp "$B"/run/* "$work"/
 cd "$work"
 printf '\0\0\1\0\1\0' > razozav.cfg
 
-# a display of our own
-for n in $(seq 91 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { disp=":$n"; break; }
-done
-Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp > xvfb.log 2>&1 &
-xpid=$!
-export DISPLAY=$disp
-for i in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+. "$here/xvfb.inc"
+start_xvfb || exit 1
 
 # (in a sanitizer build, leaks of the X and D-Bus libraries are not ours)
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "$B/qspr" > out.txt 2> err.txt &
