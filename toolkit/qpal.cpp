@@ -2,8 +2,8 @@
 // 255 in turn, each 0 to 63.
 #include "qmx5.h"
 #include "patch.h"
+#include "qfmt.h"
 #include "qintern.h"
-#include "platform.h"
 
 QMX_PATCH("qpal", 1.0f);
 
@@ -31,8 +31,7 @@ void qloadpalette(const char *filename, unsigned char *palette)
 // Writes the 768 bytes; a file that cannot be created is passed over.
 void qsavepalette(const char *filename, const unsigned char *palette)
 {
-    // a new file replaces the old one only once it is whole
-    plat_newfile nf;
-    if (plat_create(filename, &nf) != 0) return;
-    plat_commit(&nf, fwrite(palette, 1, 768, nf.f) == 768);
+    qout o{};
+    outbytes(&o, palette, 768);
+    outcommit(&o, filename);
 }
