@@ -276,9 +276,7 @@ void libdone(void)
 unsigned char *lib2buf(const char *name)
 {
     if (!qmxlibrary) return nullptr;
-    libf = fopen(qmxlibrary, "rb");
-    if (!libf) qfatal(1, 1, "\nCannot find library file: %s\n", qmxlibrary);
-    openmember(name);
+    if (!libopen(name)) qfatal(1, 1, "\nCannot find library file: %s\n", qmxlibrary);
     unsigned char *buf = (unsigned char *)malloc(lsize ? lsize : 1);
     if (!buf) {
         fclose(libf);
