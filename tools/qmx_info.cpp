@@ -122,7 +122,6 @@ static int describe(const char *path, const unsigned char *p, size_t n)
     } else if (n > QLIB_HEADER && islibrary(path, p, n)) {
         int count = 0;
         for (libnode *e = filenode->next; e; e = e->next) count++;
-        libheader(path);
         snprintf(buf, sizeof buf, "data library, %d members, %s", count, checkpassword("") ? "no password" : "password set");
         what = buf;
         setlib(nullptr);
@@ -161,8 +160,9 @@ int cmd_info(int argc, char **argv)
     for (int i = 0; i < argc; i++) {
         size_t n = 0;
         unsigned char *p = readfile(argv[i], &n);
+        const char *why;
         if (!p) rc = fail(argv[i], "cannot read: %s", strerror(errno));
-        else if (!describe(argv[i], p, n)) rc = fail(argv[i], "%s", refused(p, n) ? refused(p, n) : "not a file format qmx knows");
+        else if (!describe(argv[i], p, n)) rc = fail(argv[i], "%s", (why = refused(p, n)) ? why : "not a file format qmx knows");
         free(p);
     }
     return rc;

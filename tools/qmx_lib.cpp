@@ -95,14 +95,13 @@ static int lib_build(const args *a, const char *pass)
     return rc ? fail(lib, "%s", commitreason(rc)) : 0;
 }
 
-// Sets the library (its directory) after checking it can be read.
+// Sets the library (its directory and header) after checking it can be read.
 static int openlib(const char *lib)
 {
     FILE *f = fopen(lib, "rb");
     if (!f) return fail(lib, "cannot open: %s", strerror(errno));
     fclose(f);
     setlib(lib);
-    libheader(lib);
     return 0;
 }
 
