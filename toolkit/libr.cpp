@@ -67,7 +67,7 @@ void readheader(void)
     unsigned char h[QLIB_HEADER] = {};
     size_t got = fread(h, 1, sizeof h, libf);
     (void)got; // a short header reads as zeros
-    origseed = fseed = (int32_t)((uint32_t)h[2] | (uint32_t)h[3] << 8 | (uint32_t)h[4] << 16 | (uint32_t)h[5] << 24);
+    origseed = fseed = (int32_t)get32(h + 2);
     for (int i = 0; i < QLIB_PASSWORD && h[6 + i]; i++) qmxlibtemp[i] = h[6 + i];
 }
 
@@ -106,7 +106,7 @@ void build_file_list(void)
         unsigned char e[QLIB_ENTRY];
         fseed = origseed;
         if (fseek(libf, (long)pos, SEEK_SET) != 0 || fread(e, 1, sizeof e, libf) != sizeof e) break;
-        uint32_t size = (uint32_t)e[15] | (uint32_t)e[16] << 8 | (uint32_t)e[17] << 16 | (uint32_t)e[18] << 24;
+        uint32_t size = get32(e + 15);
         uint64_t data = pos + QLIB_ENTRY;
         pos = data + size;
         if (pos > (uint64_t)end) break;

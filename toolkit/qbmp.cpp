@@ -13,8 +13,6 @@ QMX_PATCH("qbmp", 1.0f);
 static unsigned char bmp[54];
 static const unsigned char masktable[8] = {128, 64, 32, 16, 8, 4, 2, 1};
 
-static uint32_t get32(const unsigned char *p) { return p[0] | p[1] << 8 | p[2] << 16 | (uint32_t)p[3] << 24; }
-
 static void mono2vga(unsigned char *out, const unsigned char *in, int width)
 {
     for (int i = 0; i < width; i++) out[i] = (in[i >> 3] & masktable[i & 7]) ? 1 : 0;
@@ -39,7 +37,7 @@ block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette)
     palette[3] = palette[4] = palette[5] = 255;
     if (n < 54) return nullptr;
     memcpy(bmp, p, 54);
-    int depth = bmp[28] | bmp[29] << 8;
+    int depth = (int)get16(bmp + 28);
     int32_t w = (int32_t)get32(bmp + 18), h = (int32_t)get32(bmp + 22);
     if (bmp[0] != 'B' || bmp[1] != 'M' || get32(bmp + 30) != 0) return nullptr;
     if ((depth != 1 && depth != 4 && depth != 8 && depth != 24) || !dims_ok(w, h)) return nullptr;

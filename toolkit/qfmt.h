@@ -69,6 +69,11 @@ block libload(const char *filename, block (*decode)(const unsigned char *, size_
     return b;
 }
 
+// Numbers at p: 16 and 32 bits little-endian, 32 bits big-endian.
+inline unsigned get16(const unsigned char *p) { return p[0] | p[1] << 8; }
+inline uint32_t get32(const unsigned char *p) { return get16(p) | (uint32_t)get16(p + 2) << 16; }
+inline uint32_t get32be(const unsigned char *p) { return (uint32_t)p[0] << 24 | (uint32_t)p[1] << 16 | p[2] << 8 | p[3]; }
+
 // A reader over a byte buffer.  Reads past the end give 0 and set short_.
 struct qin {
     const unsigned char *p;

@@ -30,7 +30,6 @@ static_assert(sizeof(pcxheader) == 128, "the PCX header is 128 bytes");
 // of the last accepted file beside its own geometry.
 static pcxheader pccHeader = {10, 5, 1, 8, 0, 0, 319, 199, 75, 75, {}, 19, 1, 320, 0, {}};
 
-static unsigned get16(const unsigned char *p) { return p[0] | p[1] << 8; }
 static void set16(unsigned char *p, unsigned v) { p[0] = (unsigned char)v; p[1] = (unsigned char)(v >> 8); }
 
 static pcxheader hdrfrom(const unsigned char *p)

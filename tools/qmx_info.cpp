@@ -8,17 +8,13 @@
 #include <cerrno>
 #include <string>
 
-static unsigned le16(const unsigned char *p) { return p[0] | p[1] << 8; }
-static uint32_t le32(const unsigned char *p) { return le16(p) | (uint32_t)le16(p + 2) << 16; }
-static uint32_t be32(const unsigned char *p) { return (uint32_t)p[0] << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
-
 // Planes, compression and colour-map size of an IFF picture's first BMHD
 // and CMAP.
 static void iffdetails(const unsigned char *p, size_t n, int *planes, int *comp, int *colours)
 {
     *planes = *comp = *colours = -1;
     for (size_t pos = 12; pos + 8 <= n;) {
-        uint32_t size = be32(p + pos + 4);
+        uint32_t size = get32be(p + pos + 4);
         if (!memcmp(p + pos, "BMHD", 4) && pos + 8 + 20 <= n) {
             *planes = p[pos + 16];
             *comp = p[pos + 18];
@@ -33,8 +29,8 @@ static void iffdetails(const unsigned char *p, size_t n, int *planes, int *comp,
 // the end code closes the file.
 static int ispak(const unsigned char *p, size_t n)
 {
-    if (n < 6 || (int16_t)le16(p) < 0 || (int16_t)le16(p + 2) < 0) return 0;
-    uint64_t want = (uint64_t)le16(p) * le16(p + 2), got = 0;
+    if (n < 6 || (int16_t)get16(p) < 0 || (int16_t)get16(p + 2) < 0) return 0;
+    uint64_t want = (uint64_t)get16(p) * get16(p + 2), got = 0;
     size_t pos = 4;
     while (pos + 2 <= n) {
         unsigned k = p[pos], v = p[pos + 1];
@@ -53,7 +49,7 @@ static int islibrary(const char *path, const unsigned char *p, size_t n)
     size_t pos = QLIB_HEADER, count = 0;
     while (pos + QLIB_ENTRY <= n) {
         if (p[pos] == 0 || p[pos] > QLIB_NAME) return 0;
-        uint64_t next = pos + QLIB_ENTRY + (uint64_t)le32(p + pos + 15);
+        uint64_t next = pos + QLIB_ENTRY + (uint64_t)get32(p + pos + 15);
         if (next > n) return 0;
         pos = (size_t)next;
         count++;
@@ -80,7 +76,7 @@ static int describe(const char *path, const unsigned char *p, size_t n)
         if (n < 33) return 0;
         static const char *const types[] = {"grey", "?", "RGB", "indexed", "grey and alpha", "?", "RGBA"};
         int type = p[25] <= 6 ? p[25] : 1;
-        snprintf(buf, sizeof buf, "PNG, %u x %u, %s, %d bits per sample", be32(p + 16), be32(p + 20), types[type], p[24]);
+        snprintf(buf, sizeof buf, "PNG, %u x %u, %s, %d bits per sample", get32be(p + 16), get32be(p + 20), types[type], p[24]);
         what = buf;
     } else if (n >= 15 && !strncasecmp((const char *)p + 2, " Sprite File ", 13)) {
         static block s[32768];
@@ -89,16 +85,16 @@ static int describe(const char *path, const unsigned char *p, size_t n)
         for (int i = 0; i < 32768; i++)
             if (s[i]) used++, last = i;
         qfreesprites(s, 0, 32767);
-        snprintf(buf, sizeof buf, "sprite bank, version %u, %d sprites, last used slot %d, 256 colours", le16(p), used, last);
+        snprintf(buf, sizeof buf, "sprite bank, version %u, %d sprites, last used slot %d, 256 colours", get16(p), used, last);
         what = buf;
     } else if (n >= 15 && !memcmp(p, "QMX Font File  ", 15)) {
-        snprintf(buf, sizeof buf, "QFN font, %zu bytes, character table at %u", n, le16(p + 15));
+        snprintf(buf, sizeof buf, "QFN font, %zu bytes, character table at %u", n, get16(p + 15));
         what = buf;
     } else if (n >= 2 && p[0] == 'B' && p[1] == 'M' && (b = bmpdecode(p, n, pal))) {
-        int depth = n >= 30 ? (int)le16(p + 28) : 0;
+        int depth = n >= 30 ? (int)get16(p + 28) : 0;
         snprintf(buf, sizeof buf, "BMP, %d x %d, %d bits per pixel, %d colours", qgetblockwidth(b), qgetblockheight(b), depth, depth == 24 ? 256 : 1 << depth);
         what = buf;
-    } else if (n >= 2 && le16(p) == 0x9119 && (b = celdecode(p, n, pal))) {
+    } else if (n >= 2 && get16(p) == 0x9119 && (b = celdecode(p, n, pal))) {
         snprintf(buf, sizeof buf, "CEL, %d x %d, 256 colours", qgetblockwidth(b), qgetblockheight(b));
         what = buf;
     } else if (n >= 12 && (!memcmp(p, "FORM", 4) || !memcmp(p, "LIST", 4) || !memcmp(p, "CAT ", 4))) {
@@ -113,8 +109,8 @@ static int describe(const char *path, const unsigned char *p, size_t n)
         what = buf;
     } else if (n == 768 && [&] { for (size_t i = 0; i < n; i++) if (p[i] > 63) return false; return true; }()) {
         what = "palette, 256 colours";
-    } else if (n >= 4 && (int16_t)le16(p) >= 0 && (int16_t)le16(p + 2) >= 0 && n == 4 + (size_t)le16(p) * le16(p + 2)) {
-        snprintf(buf, sizeof buf, "BLK, %u x %u, no palette", le16(p), le16(p + 2));
+    } else if (n >= 4 && (int16_t)get16(p) >= 0 && (int16_t)get16(p + 2) >= 0 && n == 4 + (size_t)get16(p) * get16(p + 2)) {
+        snprintf(buf, sizeof buf, "BLK, %u x %u, no palette", get16(p), get16(p + 2));
         what = buf;
     } else if (ispak(p, n) && (b = pakdecode(p, n))) {
         snprintf(buf, sizeof buf, "PAK, %d x %d, no palette", qgetblockwidth(b), qgetblockheight(b));
@@ -139,7 +135,7 @@ static const char *refused(const unsigned char *p, size_t n)
     static char why[160];
     if (n >= 30 && p[0] == 'B' && p[1] == 'M') {
         snprintf(why, sizeof why, "a BMP the reader does not take (compression %u, %u bits per pixel, height %d) or damaged",
-                 le32(p + 30), le16(p + 28), (int32_t)le32(p + 22));
+                 get32(p + 30), get16(p + 28), (int32_t)get32(p + 22));
     } else if (n >= 12 && (!memcmp(p, "FORM", 4) || !memcmp(p, "LIST", 4) || !memcmp(p, "CAT ", 4))) {
         int planes, comp, colours;
         iffdetails(p, n, &planes, &comp, &colours);
