@@ -27,9 +27,6 @@ static void windowdrag(void)
         y2 = ry + 1;
     }
     msetbounds(x1, y1, x2, y2);
-    qtextcolor(1);
-    qtextbackground(0);
-    qtexttransparent(2);
     moff();
     do {
         readmouse();
@@ -43,8 +40,7 @@ static void windowdrag(void)
             sy = (int16_t)(py - 1);
         }
         if (sx < rx && sy < ry) drawcross();
-        qmxprintf(290, 85, nullptr, "%2i", rx - sx + 1);
-        qmxprintf(290, 93, nullptr, "%2i", ry - sy + 1);
+        sizelabels();
     } while (pbut == 1);
     mon();
     msetbounds(0, 0, 319, 199);

@@ -69,6 +69,7 @@ void mainloop(void);                    // runs until tool is 28
 void drawsprite(void);                  // recompute mag, redraw the grid
 void drawcross(void);                   // window frame on the preview
 void erasecross(void);                  // repaint the frame lines from spr
+void sizelabels(void);                  // Width and Height values beside the grid
 void plotbig(int x, int y, int mode);   // one window cell: 0 restore, 1 show, 3 paint
 void getfromscreen(void);               // preview into spr
 void highlight_color(void);             // flicker round the swatch under the cursor

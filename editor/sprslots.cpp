@@ -120,16 +120,6 @@ void slotfield(void)
     mon();
 }
 
-// The window size as text beside the grid.
-static void sizelabels(void)
-{
-    qtextcolor(1);
-    qtextbackground(0);
-    qtexttransparent(2);
-    qmxprintf(290, 85, nullptr, "%2i", rx - sx + 1);
-    qmxprintf(290, 93, nullptr, "%2i", ry - sy + 1);
-}
-
 // Get: the slot's sprite becomes the work buffer, window at its size in
 // the top-left corner, colour 0 elsewhere.
 void getslot(void)
@@ -148,9 +138,7 @@ void getslot(void)
             qsetcolor(0);
             qbar(236, 2, 299, 65);
             qputblock(236, 2, b, 0);
-            for (int x = 0; x < 64; x++)
-                for (int y = 0; y < 64; y++)
-                    spr[x][y] = x <= rx && y <= ry ? (unsigned char)qgetpixel(236 + x, 2 + y) : 0;
+            getfromscreen();
             drawsprite();
             drawcross();
             sizelabels();

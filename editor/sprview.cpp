@@ -56,6 +56,16 @@ void drawcross(void)
     qline(sx + 235, ry + 1, rx + 235, ry + 1);
 }
 
+// The window size as text beside the grid.
+void sizelabels(void)
+{
+    qtextcolor(1);
+    qtextbackground(0);
+    qtexttransparent(2);
+    qmxprintf(290, 85, nullptr, "%2i", rx - sx + 1);
+    qmxprintf(290, 93, nullptr, "%2i", ry - sy + 1);
+}
+
 // One preview pixel back from spr (buffer cell x, y, 0-based).
 static void previewpixel(int x, int y)
 {
