@@ -63,7 +63,6 @@ int drv_screen_y(void);
 void kq_push(int key);
 int kq_count(void);
 int kq_pop(void);
-int kq_peek(void);
 
 //----------------------------------------------------------------------------
 // Miscellany

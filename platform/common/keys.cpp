@@ -16,8 +16,6 @@ void kq_push(int key)
 
 int kq_count(void) { return count; }
 
-int kq_peek(void) { return count ? queue[head] : 0; }
-
 int kq_pop(void)
 {
     if (!count) return 0;

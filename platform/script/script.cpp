@@ -19,7 +19,6 @@
 static uint64_t vclock;          // virtual milliseconds since start
 static int tone, tones;
 static void (*tick_hook)(uint64_t);
-static int answer_close;
 
 //----------------------------------------------------------------------------
 // The script
@@ -35,7 +34,6 @@ static std::vector<action> acts;
 static size_t next_act;
 static uint64_t resume_at;       // when the next action may run
 static int scripted;             // 1 when a script drives the program
-static int pointer_x = 160, pointer_y = 100; // where the script put the pointer
 
 static void shot(const char *path)
 {
@@ -72,11 +70,7 @@ static void harness(void)
         const action &a = acts[next_act++];
         switch (a.kind) {
         case A_WAIT: resume_at = vclock + (uint64_t)a.a; break;
-        case A_MOVE:
-            pointer_x = a.a;
-            pointer_y = a.b;
-            drv_pointer(a.a, a.b);
-            break;
+        case A_MOVE: drv_pointer(a.a, a.b); break;
         case A_BUTTONS: drv_buttons(a.a); break;
         case A_KEY: kq_push(a.a); break;
         case A_SHOT: shot(a.file.c_str()); break;
@@ -308,13 +302,10 @@ void plat_delay(int ms)
 
 uint32_t plat_ticks(void) { return (uint32_t)vclock; }
 
-void be_warp(int x, int y)
-{
-    pointer_x = x;
-    pointer_y = y;
-}
+// No host pointer to move, and no close request ever comes.
+void be_warp(int, int) {}
 
-void plat_answer_close(int on) { answer_close = on; }
+void plat_answer_close(int) {}
 int plat_close_requested(void) { return 0; }
 
 //----------------------------------------------------------------------------
