@@ -126,6 +126,7 @@ int16_t yesno(const char *message);
 void messagebox(const char *message);
 void restoremouseshape(void);
 void qsound(int frequency);
+void beep(int frequency, int ms);       // qsound for ms milliseconds
 void coverscreen(void);                 // display into background
 void uncoverscreen(void);               // background back onto the display
 

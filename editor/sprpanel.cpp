@@ -71,11 +71,7 @@ static void press(int id, int c, int r)
         if (c >= 0) flashbutton(c, r);
         mon();
     }
-    if (tool != prev) {
-        qsound(550);
-        plat_delay(5);
-        plat_nosound();
-    }
+    if (tool != prev) beep(550, 5);
     runtool();
     if (after[tool] == 'R') tool = (int16_t)prev;
     noclick();

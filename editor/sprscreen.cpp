@@ -22,15 +22,14 @@ static void puticons(void)
 
 void drawcol(int which)
 {
+    int c = which == 1 ? col : col2, x = which == 1 ? 3 : 84;
     moff();
-    qsetcolor(which == 1 ? col : col2);
-    if (which == 1) qbar(3, 173, 31, 191);
-    else qbar(84, 173, 112, 191);
+    qsetcolor(c);
+    qbar(x, 173, x + 28, 191);
     qtextcolor(1);
     qtextbackground(0);
     qtexttransparent(2);
-    if (which == 1) qmxprintf(5, 178, nullptr, "%i", col);
-    else qmxprintf(86, 178, nullptr, "%i", col2);
+    qmxprintf(x + 2, 178, nullptr, "%i", c);
     mon();
 }
 

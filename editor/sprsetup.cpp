@@ -136,9 +136,7 @@ void registerscreen(void)
     qputblock(0, 0, title, 0);
     qfreeblock(title);
     qfade_in(0, 255, 2, titlepal);
-    qsound(1300);
-    plat_delay(100);
-    plat_nosound();
+    beep(1300, 100);
     plat_delay(2000);
     qnormscreen();
     qclip(0, 0, 319, 199);

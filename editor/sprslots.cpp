@@ -46,15 +46,21 @@ void newsprite(void)
     mon();
 }
 
+// The thumb from oldslide to slide.
+static void movethumb(void)
+{
+    qsetcolor(0);
+    qbar(oldslide, 119, oldslide + 3, 127);
+    putthumb(slide);
+}
+
 void sliderupdate(void)
 {
     oldslide = slide;
     slide = (int16_t)(200 + snum / 20);
     if (slide == oldslide) return;
     moff();
-    qsetcolor(0);
-    qbar(oldslide, 119, oldslide + 3, 127);
-    putthumb(slide);
+    movethumb();
     mon();
 }
 
@@ -85,9 +91,7 @@ void slider(void)
         clampmouse(200, 119, 300, 127);
         slide = px;
         if (slide != oldslide) {
-            qsetcolor(0);
-            qbar(oldslide, 119, oldslide + 3, 127);
-            putthumb(slide);
+            movethumb();
             snum = (int16_t)std::max((slide - 200) * 20, 0);
             newsprite();
         }
@@ -223,9 +227,7 @@ static void copyrange(void)
 {
     int last = copyto + copyend - copyfrom;
     if (copyto <= copyend && last >= copyfrom) {
-        qsound(200);
-        plat_delay(200);
-        plat_nosound();
+        beep(200, 200);
         return;
     }
     for (int k = copyfrom; k <= copyend; k++) {

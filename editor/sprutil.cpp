@@ -82,9 +82,7 @@ int16_t yesno(const char *message)
         qouttextxy(94 + d, 100 + d, nullptr, "OK");
         qouttextxy(192 + d, 100 + d, nullptr, "CANCEL");
     }
-    qsound(1300);
-    plat_delay(100);
-    plat_nosound();
+    beep(1300, 100);
     mon();
     mon();
     do readmouse();
@@ -119,4 +117,12 @@ void restoremouseshape(void) { mouseshape(0, 0, normalcursor); }
 void qsound(int frequency)
 {
     if (set_sound) plat_sound(frequency);
+}
+
+// A tone of ms milliseconds, unless SOUND is off.
+void beep(int frequency, int ms)
+{
+    qsound(frequency);
+    plat_delay(ms);
+    plat_nosound();
 }
