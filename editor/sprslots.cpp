@@ -434,13 +434,9 @@ int16_t copyfile(const char *source, const char *destination)
         fclose(in);
         return 1;
     }
-    long length = -1;
-    bool ok = fseek(in, 0, SEEK_END) == 0 && (length = ftell(in)) >= 0 && fseek(in, 0, SEEK_SET) == 0;
-    for (long done = 0; ok && done < length;) {
-        size_t n = (size_t)std::min((long)buffersize, length - done);
-        ok = fread(chunk, 1, n, in) == n && fwrite(chunk, 1, n, out.f) == n;
-        done += (long)n;
-    }
+    bool ok = true;
+    for (size_t n; ok && (n = fread(chunk, 1, (size_t)buffersize, in)) > 0;) ok = fwrite(chunk, 1, n, out.f) == n;
+    ok = ok && !ferror(in);
     free(chunk);
     fclose(in);
     return plat_commit(&out, ok) == 0 ? 0 : 1;
