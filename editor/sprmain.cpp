@@ -45,7 +45,8 @@ static void firstrun(void)
 void startup_detect(void)
 {
     qsetmode(3);
-    if (find_config()) load_config();
+    int configured = find_config();
+    if (configured) load_config();
     if (!vgadetected()) {
         plat_print("Sorry, but you'll require a VGA compatible monitor and card to execute\n");
         plat_print("this program. Please go out and buy these items (they aren't that expensive!)\n");
@@ -71,7 +72,7 @@ void startup_detect(void)
     if (type >= 1 && type <= 5) plat_print("%s", names[type - 1]);
     if (type != 4) plat_print(" on IRQ %d\n", irq);
     plat_delay(2000);
-    if (!find_config()) firstrun();
+    if (!configured) firstrun();
 }
 
 void mainloop(void)
