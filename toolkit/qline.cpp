@@ -14,10 +14,7 @@ QMX_PATCH("qline", 1.0f);
 void qline(int x1, int y1, int x2, int y2)
 {
     if (y1 == y2 && y1 >= ty && y1 <= by) {
-        if (x1 > x2) { int t = x1; x1 = x2; x2 = t; }
-        if (x1 < tx) x1 = tx;
-        if (x2 > bx) x2 = bx;
-        if (x2 >= x1) memset(dest_at(x1, y1), currentcolor, (size_t)(x2 - x1 + 1));
+        qhline(x1, x2, y1);
         return;
     }
     if (x1 == x2 && x1 >= tx && x1 <= bx) {

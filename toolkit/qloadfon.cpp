@@ -11,6 +11,7 @@
 // and draws nothing.
 #include "qmx5.h"
 #include "patch.h"
+#include "qfmt.h"
 #include "qintern.h"
 
 #include <cstdlib>
@@ -45,18 +46,16 @@ static size_t size_of(const unsigned char *font)
     return 0;
 }
 
-static unsigned le16(const unsigned char *p) { return (unsigned)(p[0] | p[1] << 8); }
-
 int qfn_glyph(qmxfont font, int code, int *w, int *h, const unsigned char **bits)
 {
     if (!font || code < 0 || code > 127) return 0;
     size_t size = size_of(font);
     if (size < 17) return 0;
-    size_t table = le16(font + 15);
+    size_t table = get16(font + 15);
     if (table + 256 > size) return 0;
-    size_t rec = le16(font + table + 2 * code);
+    size_t rec = get16(font + table + 2 * code);
     if (rec + 4 > size) return 0;
-    unsigned gw = le16(font + rec), gh = le16(font + rec + 2);
+    unsigned gw = get16(font + rec), gh = get16(font + rec + 2);
     if ((size_t)gh * ((gw + 7) / 8) > size - rec - 4) return 0;
     *w = (int)gw;
     *h = (int)gh;

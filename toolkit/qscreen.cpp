@@ -1,6 +1,7 @@
 // qscreen.cpp - the current destination: the display or an off-screen block.
 #include "qmx5.h"
 #include "patch.h"
+#include "qintern.h"
 #include "platform.h"
 
 QMX_PATCH("qscreen", 1.0f);
@@ -13,8 +14,8 @@ unsigned char *abuf;
 void qsetscreen(block b)
 {
     if (b) {
-        QMX_SYS.xres = (int16_t)(b[0] | b[1] << 8);
-        QMX_SYS.yres = (int16_t)(b[2] | b[3] << 8);
+        QMX_SYS.xres = (int16_t)blockw(b);
+        QMX_SYS.yres = (int16_t)blockh(b);
         abuf = b + 4;
     } else {
         QMX_SYS.xres = QMX_SYS.displayx;
