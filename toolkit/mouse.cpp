@@ -28,11 +28,17 @@ void mouseevent(int, int buttons, int cx, int dx)
 // Marks the end of the handler's code for the lock.
 void cbc_end(void) {}
 
-int minit(void)
+// The record as a reset leaves it: centred, no button held.
+static void mouse_centre(void)
 {
     mouse.x = (int16_t)(QMX_SYS.xres / 2);
     mouse.y = (int16_t)(QMX_SYS.yres / 2);
     mouse.buttons = 0;
+}
+
+int minit(void)
+{
+    mouse_centre();
     int buttons = plat_mouse_reset();
     if (buttons == 0) return 0;
     if (!lock_region(&mouse, sizeof mouse) || !lock_region((const void *)&mouseevent, 64)) return -1;
@@ -43,9 +49,7 @@ int minit(void)
 
 void mdeinit(void)
 {
-    mouse.x = (int16_t)(QMX_SYS.xres / 2);
-    mouse.y = (int16_t)(QMX_SYS.yres / 2);
-    mouse.buttons = 0;
+    mouse_centre();
     plat_mouse_reset();
 }
 

@@ -20,6 +20,13 @@ inline int in_dest(int x, int y) { return x >= 0 && y >= 0 && x < QMX_SYS.xres &
 // 1 when (x, y) lies inside the clipping rectangle.
 inline int in_clip(int x, int y) { return x >= tx && x <= bx && y >= ty && y <= by; }
 
+// Rows of the destination the polygon work buffers of qinitpoly cover.
+inline int poly_rows(void)
+{
+    int n = QMX_SYS.yres < polygon_buffer_size ? QMX_SYS.yres : polygon_buffer_size;
+    return n > 0 ? n : 0;
+}
+
 // Ends the program from the toolkit: text mode 3, the message, the status.
 [[noreturn]] void qfatal(int textmode, int status, const char *fmt, ...);
 

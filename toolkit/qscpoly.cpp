@@ -48,7 +48,7 @@ static int append(scanpoly *poly, int row, int x)
 // is an empty polygon.
 void qscan_convertpoly(const polypoint *points, int n, scanpoly *poly)
 {
-    const int rows = std::max(0, std::min((int)QMX_SYS.yres, polygon_buffer_size));
+    const int rows = poly_rows();
     poly->xlists = (int16_t **)calloc((size_t)rows + 1, sizeof(int16_t *));
     poly->xbytes = (uint16_t *)calloc((size_t)rows + 1, sizeof(uint16_t));
     if (!poly->xlists || !poly->xbytes) {

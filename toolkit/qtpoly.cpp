@@ -13,9 +13,6 @@ QMX_PATCH("qtpoly", 1.0f);
 
 block qmxtexture;
 
-// Rows the work buffers can take on this destination.
-static int buffer_rows(void) { return std::max(0, std::min((int)QMX_SYS.yres, polygon_buffer_size)); }
-
 // Records one edge in the work buffers: on each row from just below its top
 // end to its bottom end, the destination column and the texture position,
 // in 8-bit fixed point.  The first edge to reach a row fills pstartx,
@@ -31,7 +28,7 @@ void qtpolyline(int x1, int y1, int sx1, int sy1, int x2, int y2, int sx2, int s
     }
     const long dy = y2 - y1;
     const long xs = (x2 - x1) * 256L / dy, sxs = (sx2 - sx1) * 256L / dy, sys = (sy2 - sy1) * 256L / dy;
-    const int rows = buffer_rows();
+    const int rows = poly_rows();
     const int first = std::max(y1 + 1, 0), last = std::min(y2, rows - 1);
     const long k = first - (y1 + 1); // rows skipped above the destination
     long xv = x1 * 256L + 1 + k * xs, sxv = sx1 * 256L + k * sxs, syv = sy1 * 256L + k * sys;
@@ -112,7 +109,7 @@ void qtextline(int x1, int x2, int row, int sx1, int sy1, int sx2, int sy2, int 
 void qtexturedpoly(const polypoint *points, int n, int xoffset, int yoffset, block texture, int mode)
 {
     qmxtexture = texture;
-    const int rows = buffer_rows();
+    const int rows = poly_rows();
     if (!rows) return;
     memcpy(pstartx, pinit_array, (size_t)rows * sizeof(int16_t));
     memcpy(pendx, pinit_array, (size_t)rows * sizeof(int16_t));

@@ -56,6 +56,15 @@ void vga_default_dac(void)
     for (; n < 256; n++) vga.dac[n * 3] = vga.dac[n * 3 + 1] = vga.dac[n * 3 + 2] = 0;
 }
 
+// Moves the text up a row when the cursor has gone below the last one.
+static void text_scroll(void)
+{
+    if (vga.crow < TEXT_ROWS) return;
+    memmove(vga.text[0], vga.text[1], (TEXT_ROWS - 1) * TEXT_COLS);
+    memset(vga.text[TEXT_ROWS - 1], ' ', TEXT_COLS);
+    vga.crow = TEXT_ROWS - 1;
+}
+
 void vga_text_write(const char *s)
 {
     for (; *s; s++) {
@@ -70,18 +79,10 @@ void vga_text_write(const char *s)
                 vga.ccol = 0;
                 vga.crow++;
             }
-            if (vga.crow >= TEXT_ROWS) {
-                memmove(vga.text[0], vga.text[1], (TEXT_ROWS - 1) * TEXT_COLS);
-                memset(vga.text[TEXT_ROWS - 1], ' ', TEXT_COLS);
-                vga.crow = TEXT_ROWS - 1;
-            }
+            text_scroll();
             vga.text[vga.crow][vga.ccol++] = c;
         }
-        if (vga.crow >= TEXT_ROWS) {
-            memmove(vga.text[0], vga.text[1], (TEXT_ROWS - 1) * TEXT_COLS);
-            memset(vga.text[TEXT_ROWS - 1], ' ', TEXT_COLS);
-            vga.crow = TEXT_ROWS - 1;
-        }
+        text_scroll();
     }
 }
 
