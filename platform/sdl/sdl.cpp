@@ -341,15 +341,20 @@ static void pump_poll(void)
 static void wait_until(uint32_t deadline)
 {
     for (;;) {
+        int changed = 0; // a frame still to show
         if (have_display) {
             events();
-            if (frame_changed() && (int32_t)(SDL_GetTicks() - (last_present + FRAME_MS)) >= 0) present();
+            changed = frame_changed();
+            if (changed && (int32_t)(SDL_GetTicks() - (last_present + FRAME_MS)) >= 0) {
+                present();
+                changed = 0;
+            }
         }
         int32_t left = (int32_t)(deadline - SDL_GetTicks());
         if (left <= 0) return;
         if (have_display) {
             int32_t to_frame = (int32_t)(last_present + FRAME_MS - SDL_GetTicks());
-            int step = frame_changed() && to_frame > 0 && to_frame < left ? to_frame : left;
+            int step = changed && to_frame > 0 && to_frame < left ? to_frame : left;
             sleep_for_event(std::min(step, 50));
         } else {
             SDL_Delay((Uint32)left);
