@@ -265,6 +265,27 @@ static void close_request(void)
     plat_exit(1);
 }
 
+// A press or a release reaches the driver only once the program has polled
+// the mouse since the last one: a quick click brings its press and release
+// in one batch, often while the program waits or reads the keyboard, and
+// the release must not hide the press.  unseen: a button change not polled
+// yet; the button events after it wait in order in heldq (other input goes
+// on as it comes).
+static int unseen;
+static int heldq[16], nheld;
+
+// Gives the driver the button state b; 0 when it has to wait.
+static int button_event(int b)
+{
+    if (unseen || nheld) {
+        if (nheld < 16) heldq[nheld++] = b;
+        return 0;
+    }
+    drv_buttons(b);
+    unseen = 1;
+    return 1;
+}
+
 // Handles every waiting event; returns how many of them were input.
 static int events(void)
 {
@@ -273,6 +294,12 @@ static int events(void)
     if (signalled) {
         signalled = 0;
         close_request();
+    }
+    if (nheld && !unseen) {
+        drv_buttons(heldq[0]);
+        memmove(heldq, heldq + 1, --nheld * sizeof heldq[0]);
+        unseen = 1;
+        return 1;
     }
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -287,12 +314,11 @@ static int events(void)
             pointer_at(e.button.x, e.button.y);
             int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2
                       : e.button.button == SDL_BUTTON_MIDDLE ? 4 : 0;
-            int b = mdrv.buttons;
+            int b = nheld ? heldq[nheld - 1] : mdrv.buttons;
             b = e.type == SDL_MOUSEBUTTONDOWN ? b | bit : b & ~bit;
-            drv_buttons(b);
-            // A quick click can bring its press and release in one batch:
-            // leave the rest for the next poll, so the program sees the press.
-            return n + 1;
+            if (button_event(b)) return n + 1; // the rest after the program has looked
+            n++;
+            break;
         }
         case SDL_KEYDOWN: key_down(e.key); n++; break;
         case SDL_TEXTINPUT: text_input(e.text.text); n++; break;
@@ -479,7 +505,11 @@ void plat_retrace(void)
     wait_until(now + FRAME_MS - now % FRAME_MS);
 }
 
-void plat_mouse_poll(void) { pump_poll(); }
+void plat_mouse_poll(void)
+{
+    pump_poll();
+    unseen = 0; // the program reads the record now
+}
 
 int plat_kbhit(void)
 {
