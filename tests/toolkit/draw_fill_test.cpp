@@ -148,7 +148,7 @@ TEST_F(Fill, SerpentineMazeOnALargeBlock)
 // under AddressSanitizer, whose shadow memory does not fit under such a cap.)
 bool lattice_wall(int x, int y) { return (x % 4 == 1 && y % 4 != 0) || (y % 4 == 2 && x % 4 == 3); }
 
-int fill_under_a_memory_cap()
+[[maybe_unused]] int fill_under_a_memory_cap()
 {
     const int w = 4000, h = 4000; // every open pixel of the lattice is one region
     block b = qallocblock(w, h);
