@@ -351,7 +351,7 @@ struct Long : Filesel {
     }
     static std::string entry(int i) // entry i of the list, from 0
     {
-        char n[16];
+        char n[24];
         snprintf(n, sizeof n, "f%02d.spr|0", i - 4);
         return n;
     }
