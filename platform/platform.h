@@ -119,3 +119,10 @@ int plat_commit(plat_newfile *nf, int ok);
 //----------------------------------------------------------------------------
 void plat_answer_close(int on);         // 1 while the program answers close requests itself
 int plat_close_requested(void);         // 1 once for each close request (window, SIGINT, SIGTERM)
+
+// 1 while the program runs a loop that goes on without input (spray, a held
+// button's repeat, playback, replay): polls still take input, close
+// requests and show changed frames, but never sleep waiting for an event.
+// Such a loop paces itself with plat_delay or plat_retrace.  While a mouse
+// button is held, polls do not idle either.
+void plat_busy(int on);

@@ -306,6 +306,7 @@ uint32_t plat_ticks(void) { return (uint32_t)vclock; }
 void be_warp(int, int) {}
 
 void plat_answer_close(int) {}
+void plat_busy(int) {}           // virtual time never idles
 int plat_close_requested(void) { return 0; }
 
 //----------------------------------------------------------------------------

@@ -30,6 +30,7 @@ static SDL_Texture *tex13, *textex;
 static int have_display;
 static int square;               // Alt+A: square pixels at whole-number scales
 static int answer_close;
+static int busy;                 // plat_busy: polls never sleep
 static int close_pending;
 static volatile sig_atomic_t signalled;
 static char startdir[4096];
@@ -339,7 +340,9 @@ static void sleep_for_event(int ms)
 static void audio_idle(void);
 
 // The pump behind every poll: take the input, show a changed frame at the
-// next 70 Hz slot, and when nothing at all happens, sleep until something does.
+// next 70 Hz slot, and when nothing at all happens, sleep until something
+// does.  A busy loop never sleeps here; with a button held the sleep is
+// short, so a held button's repeat runs at the pace of its own pauses.
 static void pump_poll(void)
 {
     if (!have_display) return;
@@ -348,7 +351,7 @@ static void pump_poll(void)
         uint32_t due = last_present + FRAME_MS, now = SDL_GetTicks();
         if ((int32_t)(now - due) >= 0) {
             present();
-        } else if (!n) {
+        } else if (!n && !busy) {
             sleep_for_event((int)(due - now));
             events();
             if ((int32_t)(SDL_GetTicks() - due) >= 0) present();
@@ -357,9 +360,9 @@ static void pump_poll(void)
     }
     // nothing to show and no input: whatever the program waits for is an
     // event, which ends the sleep at once
-    if (!n) {
+    if (!n && !busy) {
         audio_idle();
-        sleep_for_event(100);
+        sleep_for_event(mdrv.buttons ? 1 : 100);
     }
 }
 
@@ -547,6 +550,8 @@ void be_warp(int x, int y)
 }
 
 void plat_answer_close(int on) { answer_close = on; }
+
+void plat_busy(int on) { busy = on; }
 
 int plat_close_requested(void)
 {
