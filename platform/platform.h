@@ -101,11 +101,13 @@ int plat_chdir(const char *path);       // 3Bh: 0 on success
 int plat_root(int n, char *buf, int size); // the host's roots in place of drives: 0 when root n exists
 
 // Replacing a file without ever leaving a half-written one in its place:
-// plat_create opens a new temporary file beside `name` (beside the file a
-// symbolic link names); plat_commit closes it and, when ok and every write
-// succeeded, renames it over the target, else removes it.  A device is
-// written in place.  A directory or a file the user may not write to is
-// refused.  Both answer 0 on success, -1 with errno telling why.
+// plat_create opens a new temporary file (a short name of its own) in the
+// folder of `name`, or of the file a symbolic link names; plat_commit closes
+// it and, when ok and every write succeeded, renames it over the target,
+// else removes it.  A character or block device is written in place.  A
+// directory, a FIFO, a socket or a file the user may not write to is
+// refused, and nothing here ever waits for another program.  Both answer 0
+// on success, -1 with errno telling why.
 struct plat_newfile {
     FILE *f;                            // write the new contents here
     char temp[4096];                    // the temporary file, "" for a device
@@ -113,6 +115,15 @@ struct plat_newfile {
 };
 int plat_create(const char *name, plat_newfile *nf);
 int plat_commit(plat_newfile *nf, int ok);
+// The same, but a symbolic link at `name` is itself replaced by the new
+// file, never written through (unpacking into a folder must not write
+// outside it).
+int plat_create_nofollow(const char *name, plat_newfile *nf);
+// 1: plat_commit asks the system to put the new file on disk before the
+// rename and the folder after it, so that a power cut leaves the old file
+// or the new one, whole; a sync that fails is a failed commit.  0 (the
+// default): the system writes when it likes.
+void plat_sync_saves(int on);
 
 //----------------------------------------------------------------------------
 // Host requests

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -150,16 +151,69 @@ int plat_root(int n, char *buf, int size)
 //----------------------------------------------------------------------------
 // Safe replacement of files
 //----------------------------------------------------------------------------
-int plat_create(const char *name, plat_newfile *nf)
+static int sync_saves;          // plat_sync_saves
+static int syncs;               // sync calls made
+static int failing_sync;        // the number of the call to fail (a test's request), 0 for none
+
+void plat_sync_saves(int on) { sync_saves = on; }
+int host_syncs(void) { return syncs; }
+void host_fail_sync(int nth) { failing_sync = nth > 0 ? syncs + nth : 0; }
+
+static int dosync(int fd)
+{
+    if (++syncs == failing_sync) {
+        errno = EIO;
+        return -1;
+    }
+    return fsync(fd);
+}
+
+// The folder part of a path with its slash, "" for a bare name.
+static std::string folder(const std::string &path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+// A device written in place, opened without waiting: a FIFO with no reader
+// fails here at once, and one that turned up since the caller looked is
+// refused.
+static int opendevice(plat_newfile *nf)
+{
+    int fd = open(nf->target, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !(S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    nf->f = fdopen(fd, "wb");
+    if (!nf->f) {
+        int err = errno;
+        close(fd);
+        errno = err;
+        return -1;
+    }
+    return 0;
+}
+
+static int create(const char *name, plat_newfile *nf, int follow)
 {
     nf->f = nullptr;
-    nf->temp[0] = 0;
+    nf->temp[0] = nf->target[0] = 0;
     struct stat st;
-    int exists = stat(name, &st) == 0;
+    int exists = (follow ? stat(name, &st) : lstat(name, &st)) == 0;
+    int link = exists && S_ISLNK(st.st_mode); // not followed: replaced itself
     std::string target = name;
-    if (exists) {
+    if (exists && !link) {
         if (S_ISDIR(st.st_mode)) {
             errno = EISDIR;
+            return -1;
+        }
+        if (S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode)) {
+            errno = EINVAL;
             return -1;
         }
         // a file without write permission stays unwritten, even for root,
@@ -168,30 +222,29 @@ int plat_create(const char *name, plat_newfile *nf)
             errno = EACCES;
             return -1;
         }
-        if (char *real = realpath(name, nullptr)) {
-            target = real;
-            free(real);
-        }
+        if (follow)
+            if (char *real = realpath(name, nullptr)) {
+                target = real;
+                free(real);
+            }
     }
-    if (target.size() + 8 > sizeof nf->target) {
+    // a short name of its own, whatever the length of the target's
+    std::string temp = folder(target) + "qmx-XXXXXX.tmp";
+    if (target.size() >= sizeof nf->target || temp.size() >= sizeof nf->temp) {
         errno = ENAMETOOLONG;
         return -1;
     }
     strcpy(nf->target, target.c_str());
-    if (exists && !S_ISREG(st.st_mode)) { // a device: written in place
-        nf->f = fopen(nf->target, "wb");
-        return nf->f ? 0 : -1;
-    }
-    std::string temp = target + ".XXXXXX"; // fits: checked with the target
-    memcpy(nf->temp, temp.c_str(), temp.size() + 1);
-    int fd = mkstemp(nf->temp);
+    if (exists && !link && !S_ISREG(st.st_mode)) return opendevice(nf);
+    strcpy(nf->temp, temp.c_str());
+    int fd = mkostemps(nf->temp, 4, O_CLOEXEC);
     if (fd < 0) {
         nf->temp[0] = 0;
         return -1;
     }
     mode_t mask = umask(0);
     umask(mask);
-    fchmod(fd, exists ? (st.st_mode & 07777) : (0666 & ~mask));
+    fchmod(fd, exists && !link ? (st.st_mode & 07777) : (0666 & ~mask));
     nf->f = fdopen(fd, "wb");
     if (!nf->f) {
         int err = errno;
@@ -204,12 +257,30 @@ int plat_create(const char *name, plat_newfile *nf)
     return 0;
 }
 
+int plat_create(const char *name, plat_newfile *nf) { return create(name, nf, 1); }
+int plat_create_nofollow(const char *name, plat_newfile *nf) { return create(name, nf, 0); }
+
+// Puts the folder's entries on disk (the rename).  A file system that
+// cannot sync a folder (EINVAL) has nothing more to do.
+static int syncfolder(const char *target)
+{
+    std::string dir = folder(target);
+    int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    int rc = dosync(fd);
+    int err = errno;
+    close(fd);
+    errno = err;
+    return rc != 0 && err != EINVAL ? -1 : 0;
+}
+
 int plat_commit(plat_newfile *nf, int ok)
 {
     if (!nf->f) {
         errno = EBADF;
         return -1;
     }
+    int sync = sync_saves && nf->temp[0];
     // the caller's failure keeps its reason
     int err = ok ? 0 : (errno ? errno : EIO);
     if (ferror(nf->f) && ok) { // a write failed: errno still says why
@@ -217,6 +288,10 @@ int plat_commit(plat_newfile *nf, int ok)
         err = errno ? errno : EIO;
     }
     if (fflush(nf->f) != 0 && ok) {
+        ok = 0;
+        err = errno;
+    }
+    if (sync && ok && dosync(fileno(nf->f)) != 0) {
         ok = 0;
         err = errno;
     }
@@ -232,6 +307,12 @@ int plat_commit(plat_newfile *nf, int ok)
         }
         if (!ok) unlink(nf->temp);
         nf->temp[0] = 0;
+        // the new file is in place; a folder that cannot be synced leaves
+        // it so and reports the save as failed: it may not survive a crash
+        if (ok && sync && syncfolder(nf->target) != 0) {
+            ok = 0;
+            err = errno;
+        }
     }
     if (ok) return 0;
     errno = err ? err : EIO;

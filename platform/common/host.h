@@ -67,5 +67,10 @@ int kq_pop(void);
 //----------------------------------------------------------------------------
 // Miscellany
 //----------------------------------------------------------------------------
+// The file service's sync calls (dos.cpp), for the tests: how many were
+// made, and the nth from now made to fail with EIO (0: none).
+int host_syncs(void);
+void host_fail_sync(int nth);
+
 int png_write_rgb(const char *path, const uint32_t *px, int w, int h); // 0 on success
 void host_print(int err, const char *s); // text screen + stdout/stderr

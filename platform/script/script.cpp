@@ -23,7 +23,7 @@ static void (*tick_hook)(uint64_t);
 //----------------------------------------------------------------------------
 // The script
 //----------------------------------------------------------------------------
-enum act_kind { A_WAIT, A_MOVE, A_BUTTONS, A_KEY, A_SHOT, A_DUMP };
+enum act_kind { A_WAIT, A_MOVE, A_BUTTONS, A_KEY, A_SHOT, A_DUMP, A_FAILSYNC, A_SYNCS };
 struct action {
     act_kind kind;
     int a, b;                    // ms / x, y / buttons / key
@@ -62,6 +62,16 @@ static void dump(const char *path)
     }
 }
 
+// The number of sync calls the file service has made, as a line of text.
+static void syncs(const char *path)
+{
+    FILE *f = fopen(path, "w");
+    if (!f || fprintf(f, "%d\n", host_syncs()) < 0 || fclose(f) != 0) {
+        fprintf(stderr, "qspr-script: cannot write %s\n", path);
+        exit(2);
+    }
+}
+
 // Runs the actions that are due.  When the last one has run the program is
 // still going, so the harness ends it.
 static void harness(void)
@@ -75,6 +85,8 @@ static void harness(void)
         case A_KEY: kq_push(a.a); break;
         case A_SHOT: shot(a.file.c_str()); break;
         case A_DUMP: dump(a.file.c_str()); break;
+        case A_FAILSYNC: host_fail_sync(a.a); break;
+        case A_SYNCS: syncs(a.file.c_str()); break;
         }
     }
     if (scripted && next_act == acts.size() && vclock >= resume_at) {
@@ -214,10 +226,14 @@ static void load_script(std::istream &in)
                 push(A_KEY, with_scan((unsigned char)line[i]));
                 push(A_WAIT, 10);
             }
-        } else if (cmd == "shot" || cmd == "dump") {
+        } else if (cmd == "shot" || cmd == "dump" || cmd == "syncs") {
             std::string f;
             if (!(ss >> f) || (ss >> rest)) bad_line(n, text);
-            push(cmd == "shot" ? A_SHOT : A_DUMP, 0, 0, f);
+            push(cmd == "shot" ? A_SHOT : cmd == "dump" ? A_DUMP : A_SYNCS, 0, 0, f);
+        } else if (cmd == "failsync") {
+            int count;
+            if (!(ss >> count) || count < 0 || (ss >> rest)) bad_line(n, text);
+            push(A_FAILSYNC, count);
         } else {
             bad_line(n, text);
         }

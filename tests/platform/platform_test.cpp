@@ -9,8 +9,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/stat.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -95,6 +97,32 @@ TEST(Platform, RetraceComesSeventyTimesASecond)
     EXPECT_EQ(hl_now() - t1, 250u);
 }
 
+std::string contents(const std::string &n)
+{
+    std::string s;
+    if (FILE *f = fopen(n.c_str(), "rb")) {
+        for (int c; (c = fgetc(f)) != EOF;) s += (char)c;
+        fclose(f);
+    }
+    return s;
+}
+
+void put(const std::string &n, const char *text)
+{
+    FILE *f = fopen(n.c_str(), "w");
+    fputs(text, f);
+    fclose(f);
+}
+
+// Replaces name with text through the file service; the commit's answer.
+int replace(const std::string &name, const char *text, int (*create)(const char *, plat_newfile *) = plat_create)
+{
+    plat_newfile nf;
+    if (create(name.c_str(), &nf) != 0) return -2;
+    fputs(text, nf.f);
+    return plat_commit(&nf, 1);
+}
+
 struct Dir : ::testing::Test {
     char old[4096], dir[64] = "/tmp/qmxfindXXXXXX";
     void SetUp() override
@@ -138,17 +166,7 @@ TEST_F(Dir, SearchMatchesExtensionsLooselyAndHidesDotFiles)
 
 TEST_F(Dir, NewFilesReplaceOldOnesOnlyWhenComplete)
 {
-    FILE *f = fopen("keep.spr", "w");
-    fputs("old", f);
-    fclose(f);
-    auto contents = [](const char *n) {
-        std::string s;
-        if (FILE *f = fopen(n, "rb")) {
-            for (int c; (c = fgetc(f)) != EOF;) s += (char)c;
-            fclose(f);
-        }
-        return s;
-    };
+    put("keep.spr", "old");
     plat_newfile nf;
     ASSERT_EQ(plat_create("keep.spr", &nf), 0);
     fputs("new", nf.f);
@@ -168,6 +186,105 @@ TEST_F(Dir, NewFilesReplaceOldOnesOnlyWhenComplete)
     EXPECT_EQ(errno, ENOSPC);
     EXPECT_EQ(plat_create("sub", &nf), -1);
     EXPECT_EQ(errno, EISDIR);
+}
+
+TEST_F(Dir, NamesUpToTheSystemsLimitCanBeReplaced)
+{
+    std::string longest = std::string(251, 'n') + ".spr"; // 255 bytes
+    EXPECT_EQ(replace(longest, "one"), 0);
+    EXPECT_EQ(replace(longest, "two"), 0);
+    EXPECT_EQ(contents(longest), "two");
+    EXPECT_EQ(replace(longest + "x", "three"), -1); // one byte more: the rename fails
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(find("*.*", 0).size(), 6u); // no temporary file left
+}
+
+// A FIFO would hold an open for writing until another program opened its
+// other end; it and a socket are refused at once, also behind a link.  A
+// character device is written in place.
+TEST_F(Dir, SpecialFilesAreRefusedWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo("pipe.spr", 0644), 0);
+    int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    strcpy(addr.sun_path, "sock.spr");
+    ASSERT_EQ(bind(sock, (sockaddr *)&addr, sizeof addr), 0);
+    ASSERT_EQ(symlink("pipe.spr", "topipe.spr"), 0);
+    for (const char *name : {"pipe.spr", "sock.spr", "topipe.spr"}) {
+        EXPECT_EQ(replace(name, "x"), -2) << name;
+        EXPECT_EQ(errno, EINVAL) << name;
+    }
+    EXPECT_EQ(replace("pipe.spr", "x", plat_create_nofollow), -2);
+    close(sock);
+    plat_newfile nf;
+    ASSERT_EQ(plat_create("/dev/null", &nf), 0);
+    EXPECT_STREQ(nf.temp, "");
+    EXPECT_EQ(plat_commit(&nf, 1), 0);
+}
+
+// Saving over a link updates the file it names; the no-follow form replaces
+// the link itself and leaves that file alone.
+TEST_F(Dir, LinksAreWrittenThroughOnlyWhenFollowed)
+{
+    std::string outside = std::string(dir) + "/sub/real.spr";
+    put(outside, "old");
+    ASSERT_EQ(symlink(outside.c_str(), "link.spr"), 0);
+    ASSERT_EQ(symlink("sub/gone.spr", "dangling.spr"), 0);
+    EXPECT_EQ(replace("link.spr", "through"), 0);
+    EXPECT_EQ(contents(outside), "through");
+    struct stat st;
+    ASSERT_EQ(lstat("link.spr", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+
+    put(outside, "old");
+    for (const char *name : {"link.spr", "dangling.spr"}) {
+        EXPECT_EQ(replace(name, "here", plat_create_nofollow), 0) << name;
+        ASSERT_EQ(lstat(name, &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << name;
+        EXPECT_EQ(contents(name), "here");
+    }
+    EXPECT_EQ(contents(outside), "old");
+    EXPECT_NE(access("sub/gone.spr", F_OK), 0);
+}
+
+// With syncing on, a commit syncs the new file before the rename and the
+// folder after it; a sync that fails fails the commit, and when it is the
+// file's, the old file stays.
+TEST_F(Dir, SavesSyncWhenAskedAndAFailedSyncFailsTheSave)
+{
+    struct {
+        const char *what;
+        int on, fail, rc, calls;
+        const char *after;
+    } cases[] = {
+        {"off", 0, 0, 0, 0, "new"},
+        {"on", 1, 0, 0, 2, "new"},
+        {"file's sync fails", 1, 1, -1, 1, "old"},
+        {"folder's sync fails", 1, 2, -1, 2, "new"},
+    };
+    for (auto &c : cases) {
+        put("keep.spr", "old");
+        plat_sync_saves(c.on);
+        host_fail_sync(c.fail);
+        int before = host_syncs();
+        EXPECT_EQ(replace("keep.spr", "new"), c.rc) << c.what;
+        if (c.rc) {
+            EXPECT_EQ(errno, EIO) << c.what;
+        }
+        EXPECT_EQ(host_syncs() - before, c.calls) << c.what;
+        EXPECT_EQ(contents("keep.spr"), c.after) << c.what;
+        EXPECT_EQ(find("*.*", 0).size(), 6u) << c.what; // no temporary file left
+    }
+    // nothing to sync: a writer that gave up, a device
+    int before = host_syncs();
+    plat_newfile nf;
+    ASSERT_EQ(plat_create("keep.spr", &nf), 0);
+    EXPECT_EQ(plat_commit(&nf, 0), -1);
+    EXPECT_EQ(replace("/dev/null", "x"), 0);
+    EXPECT_EQ(host_syncs(), before);
+    host_fail_sync(0);
+    plat_sync_saves(0);
 }
 
 TEST_F(Dir, RootsStandForDrives)
