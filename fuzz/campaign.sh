@@ -13,7 +13,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(dirname "$here")
 build=${QMX_FUZZ_BUILD:-$root/build-fuzz}
-targets="bank lib blk pak pcx cel bmp iff pal qfn"
+targets="bank lib blk pak pcx cel bmp iff pal qfn info"
 
 if [ $# -ne 2 ] || ! [ "$2" -gt 0 ] 2>/dev/null; then
     echo "usage: $0 TARGET|all SECONDS   (targets: $targets)" >&2
@@ -35,6 +35,8 @@ for t in $list; do
     corpus=$build/corpus/$t findings=$build/findings/$t log=$build/logs/$t.log
     mkdir -p "$corpus" "$findings" "$(dirname "$log")" "$build/tmp"
     cp -n "$here/corpus/$t/"* "$corpus/" 2>/dev/null || true
+    # qmx info judges every format: it starts from every target's seeds
+    [ "$t" = info ] && for o in $targets; do cp -n "$here/corpus/$o/"* "$corpus/" 2>/dev/null || true; done
     [ -d "$here/regress/$t" ] && cp -n "$here/regress/$t/"* "$corpus/" 2>/dev/null || true
     set +e
     TMPDIR=$build/tmp "$build/fuzz/fuzz_$t" "$corpus" -max_total_time="$2" -max_len=16384 -timeout=10 \

@@ -1,4 +1,5 @@
-// Fuzz targets: every reader of outside files, one entry each.  The build
+// Fuzz targets: every reader of outside files, one entry each, and qmx
+// info's judgement of a file.  The build
 // names the entry of an executable with FUZZ_ENTRY; replay.cpp gives it a
 // plain main that feeds it files, libFuzzer another.
 //
@@ -8,6 +9,7 @@
 #include "qintern.h"
 #include "qlibfmt.h"
 #include "qmx5.h"
+#include "qmx.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -153,6 +155,16 @@ int fuzz_qfn(const uint8_t *d, size_t n)
     qouttextxy(-20, 50, font, text);
     qnormscreen();
     qfreefont(font);
+    return 0;
+}
+
+// qmx info: the description of a file, or the reason it is refused.  A
+// data library is read again through its path.
+int fuzz_info(const uint8_t *d, size_t n)
+{
+    std::string path = scratch("info.bin", d, n);
+    char line[200];
+    if (!describe(path.c_str(), d, n, line, sizeof line)) refused(d, n);
     return 0;
 }
 

@@ -20,6 +20,13 @@ unsigned char *readfile(const char *path, size_t *n); // whole file (freed by th
 int writefile(const char *path, const void *p, size_t n); // through the toolkit's output path: 0, 1 or 2
 const char *commitreason(int rc);                 // the reason for a writer's failure code
 
+// What a file is, judged from its bytes (qmx_describe.cpp): one line into
+// line, and 1 when it is a format known here; the path is read again only
+// for a data library.  refused: why a file that looks like a picture format
+// is not read by its reader, null when it does not look like one.
+int describe(const char *path, const unsigned char *p, size_t n, char *line, size_t size);
+const char *refused(const unsigned char *p, size_t n);
+
 int cmd_lib(int argc, char **argv);               // qmx_lib.cpp
 int cmd_bank(int argc, char **argv);              // qmx_bank.cpp
 int cmd_info(int argc, char **argv);              // qmx_info.cpp

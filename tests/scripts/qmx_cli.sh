@@ -112,5 +112,28 @@ expect 1 "qmx: ex/grid.pcx: a second member named GRID.PCX" "$qmx" lib build x.d
 expect 0 "" "$qmx" lib build open.dat grid.pcx
 expect 0 "no password" "$qmx" lib list open.dat
 
+# every seed format cut at each length from 0 to 160 bytes: one line for
+# each cut, and no read past the end (in the sanitizer build a bad read
+# ends qmx with status 86)
+cp "$QMX_BUILD/run/little.qfn" font.qfn
+mkdir cuts
+for seed in grid.pcx grid.cel grid.bmp grid.lbm grid.png grid.blk grid.pak test.pal my.spr my.dat font.qfn; do
+    cuts=()
+    for len in $(seq 0 160); do
+        head -c "$len" "$seed" > "cuts/$len.$seed"
+        cuts+=("cuts/$len.$seed")
+    done
+    out=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=86" UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:exitcode=86" \
+        "$qmx" info "${cuts[@]}" 2>&1)
+    status=$?
+    if [ "$status" -gt 1 ] || [ "$(grep -c '^\(qmx: \)\?cuts/' <<<"$out")" != 161 ]; then
+        echo "FAIL: qmx info on $seed cut at 0 to 160 bytes -> status $status: $(grep -v '^\(qmx: \)\?cuts/' <<<"$out" | head -20)"
+        fails=$((fails + 1))
+    fi
+done
+expect 1 "qmx: cuts/15.font.qfn: not a file format qmx knows" "$qmx" info cuts/15.font.qfn
+expect 0 "cuts/17.font.qfn: QFN font, 17 bytes" "$qmx" info cuts/17.font.qfn
+expect 1 "qmx: cuts/33.grid.bmp: a BMP the reader does not take (compression 0" "$qmx" info cuts/33.grid.bmp
+
 echo "$fails failed"
 [ "$fails" = 0 ]
