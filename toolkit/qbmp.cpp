@@ -31,6 +31,18 @@ static void rgb2vga(unsigned char *out, const unsigned char *in, int width)
         out[i] = (unsigned char)(in[2] * 30 / 100 + in[1] * 59 / 100 + in[0] * 11 / 100);
 }
 
+// Where the colour table starts: right after the information header, whose
+// size the header gives (40 bytes, or 64, 108 and 124 in newer files), when
+// that is 40 or more and the entries the file holds (the colours-used
+// field, or all of them) fit before the pixel data at offset; else at 54.
+static size_t tablestart(int colours, uint32_t offset)
+{
+    uint32_t info = get32(bmp + 14), used = get32(bmp + 46);
+    uint64_t held = used && used < (uint32_t)colours ? used : (uint32_t)colours;
+    if (info >= 40 && 14 + (uint64_t)info + 4 * held <= offset) return 14 + (size_t)info;
+    return 54;
+}
+
 block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette)
 {
     palette[0] = palette[1] = palette[2] = 0;
@@ -47,10 +59,12 @@ block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette)
     rowsize = (rowsize + 3) & ~(size_t)3;
     block b = newpic(w, h);
     if (!b) return nullptr;
+    uint32_t offset = get32(bmp + 10);
     if (depth == 4 || depth == 8) { // the whole table, whatever the colours-used field says
         int colours = 1 << depth;
-        for (int i = 0; i < colours && 54 + 4 * (size_t)i + 4 <= n; i++) {
-            const unsigned char *e = p + 54 + 4 * i;
+        size_t table = tablestart(colours, offset);
+        for (int i = 0; i < colours && table + 4 * (size_t)i + 4 <= n; i++) {
+            const unsigned char *e = p + table + 4 * i;
             palette[i * 3] = e[2] >> 2;
             palette[i * 3 + 1] = e[1] >> 2;
             palette[i * 3 + 2] = e[0] >> 2;
@@ -58,7 +72,6 @@ block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette)
     } else if (depth == 24) {
         for (int i = 0; i < 256; i++) palette[i * 3] = palette[i * 3 + 1] = palette[i * 3 + 2] = (unsigned char)(i / 4);
     }
-    uint32_t offset = get32(bmp + 10);
     if (offset > n || (rowsize && (n - offset) / rowsize < (size_t)h)) { // a short pixel row
         qfreeblock(b);
         return nullptr;

@@ -7,20 +7,23 @@ using namespace fmt;
 namespace {
 
 // A BMP by hand: header, the table entries given (4 bytes each), the rows
-// as stored (bottom first, padded by the caller).
-bytes handbmp(int32_t w, int32_t h, int depth, const bytes &table, const bytes &rows, uint32_t compression = 0)
+// as stored (bottom first, padded by the caller).  An information header
+// larger than 40 bytes is filled with 0xEE after the first 40.
+bytes handbmp(int32_t w, int32_t h, int depth, const bytes &table, const bytes &rows, uint32_t compression = 0,
+              uint32_t info = 40)
 {
     bytes b = {'B', 'M'};
-    le32(b, (uint32_t)(54 + table.size() + rows.size()));
+    le32(b, (uint32_t)(14 + info + table.size() + rows.size()));
     le32(b, 0);
-    le32(b, (uint32_t)(54 + table.size()));
-    le32(b, 40);
+    le32(b, (uint32_t)(14 + info + table.size()));
+    le32(b, info);
     le32(b, (uint32_t)w);
     le32(b, (uint32_t)h);
     le16(b, 1);
     le16(b, (unsigned)depth);
     le32(b, compression);
     for (int i = 0; i < 5; i++) le32(b, 0);
+    add(b, bytes(info - 40, 0xEE));
     add(b, table);
     add(b, rows);
     return b;
@@ -77,6 +80,41 @@ TEST_F(Bmp, EightBitsReadTheWholeTable)
     EXPECT_EQ(pal[3 * 16 + 2], 7 >> 2); // entry 16 is the pixel row
     EXPECT_EQ(pal[3 * 17 + 2], 9);      // past the end of the file: unchanged
     qfreeblock(r);
+}
+
+// The table follows an information header of any size from 40 up, when
+// the entries the file holds fit before the pixel data; else it is taken
+// from 54 as before (here, from the header's filler bytes 0xEE).
+TEST_F(Bmp, TheColourTableFollowsTheInformationHeader)
+{
+    struct {
+        const char *what;
+        uint32_t field;   // the header's size field
+        uint32_t info;    // the header's bytes in the file
+        int entries, used; // table entries in the file, colours-used field
+        int blue1;        // palette entry 1's blue as read
+    } cases[] = {
+        {"40 bytes", 40, 40, 256, 0, 2},
+        {"64 bytes", 64, 64, 256, 0, 2},
+        {"108 bytes", 108, 108, 256, 0, 2},
+        {"124 bytes", 124, 124, 256, 0, 2},
+        {"124 bytes, 16 colours held and used", 124, 124, 16, 16, 2},
+        {"124 bytes, 16 held but 256 said", 124, 124, 16, 0, 0xEE >> 2},
+        {"a size past the pixel data", 0x7FFFFFF0, 124, 256, 0, 0xEE >> 2},
+        {"a size below 40", 12, 124, 256, 0, 0xEE >> 2},
+    };
+    for (auto &c : cases) {
+        bytes table;
+        for (int i = 0; i < c.entries; i++) add(table, {(uint8_t)(4 * i + 4), 0, 0, 0});
+        bytes file = handbmp(2, 1, 8, table, {1, 15, 0, 0}, 0, c.info);
+        for (int k = 0; k < 4; k++) file[14 + k] = (uint8_t)(c.field >> (8 * k));
+        file[46] = (uint8_t)c.used;
+        block r = load(file);
+        ASSERT_TRUE(r) << c.what;
+        EXPECT_EQ(pixels(r), (bytes{1, 15})) << c.what;
+        EXPECT_EQ(pal[3 * 1 + 2], c.blue1) << c.what;
+        qfreeblock(r);
+    }
 }
 
 TEST_F(Bmp, SavedLayoutAndRoundTrip)
