@@ -7,6 +7,7 @@ usage: qmx_crosscheck.py QMX WORKDIR
 Prints one line per check and exits 1 when any fails."""
 
 import os
+import struct
 import subprocess
 import sys
 
@@ -137,6 +138,35 @@ for fmt in ("pcx", "bmp"):
     size, idx, pal = ours(f)
     check("Pillow %s -> qmx: indices and palette" % fmt,
           size == odd.size and idx == list(odd.getdata()) and pal == pal6)
+# larger information headers (64 bytes: OS/2 2.x; 108: V4; 124: V5, what
+# GIMP and ImageMagick write): the colour table follows the header.  Pillow
+# writes 40 bytes; the others are its files with the header grown by zeros.
+c16 = picture(37, 11, 16)
+c16.save("pil_c16.bmp")  # 8 bits, a table of 16 entries
+for name in ("pil_odd", "pil_c16"):
+    pil = open(name + ".bmp", "rb").read()
+    for size in (40, 64, 108, 124):
+        grow = size - 40
+        d = bytearray(pil[:54] + bytes(grow) + pil[54:])
+        struct.pack_into("<I", d, 2, len(d))
+        struct.pack_into("<I", d, 10, struct.unpack_from("<I", pil, 10)[0] + grow)
+        struct.pack_into("<I", d, 14, size)
+        f = "%s_%d.bmp" % (name, size)
+        open(f, "wb").write(d)
+        ref = Image.open(f)
+        held = len(ref.getpalette()) // 3
+        size_, idx, pal = ours(f)
+        check("Pillow bmp (%s) with a %d-byte header -> qmx: indices and palette as Pillow reads them" % (name, size),
+              size_ == ref.size and idx == list(ref.getdata())
+              and pal[:3 * held] == [v >> 2 for v in ref.getpalette()[:3 * held]])
+run("convert", "odd.png", "-compress", "none", "BMP:im5_odd.bmp")
+ref = Image.open("im5_odd.bmp")
+check("ImageMagick bmp writes a 124-byte header", open("im5_odd.bmp", "rb").read()[14] == 124)
+size, idx, pal = ours("im5_odd.bmp")
+check("ImageMagick bmp (124-byte header) -> qmx: indices and palette as Pillow reads them",
+      size == ref.size and idx == list(ref.getdata()) and pal == [v >> 2 for v in ref.getpalette()[:768]])
+check("ImageMagick bmp (124-byte header) -> qmx: colours", ours_rgb6("im5_odd.bmp") == ref_odd)
+
 for bits in (1, 2, 4, 8):
     im = picture(61, 9, 1 << bits)
     im.save("pil_%d.png" % bits, bits=bits)
