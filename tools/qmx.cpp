@@ -24,7 +24,9 @@ static const char usage_text[] =
     "                                          of the lowest slot's picture)\n"
     "  qmx lib build LIB FILE... [--password P] pack files into a data library\n"
     "  qmx lib list LIB                        members, sizes and offsets\n"
-    "  qmx lib extract LIB DIR [--password P]  write every member into DIR\n"
+    "  qmx lib extract LIB DIR [--password P]  write every member into DIR (a symbolic\n"
+    "                                          link standing there under a member's name\n"
+    "                                          is replaced, never written through)\n"
     "  qmx pal show PAL OUT                    the 256 colours as a 128 x 128 picture\n"
     "  qmx pal extract PICTURE OUT             the palette of a picture as a palette file\n"
     "Exit status: 0 done, 1 failed (one line names the file and the reason), 2 bad usage.\n";
@@ -83,11 +85,11 @@ unsigned char *readfile(const char *path, size_t *n)
     return buf;
 }
 
-int writefile(const char *path, const void *p, size_t n)
+int writefile(const char *path, const void *p, size_t n, int follow)
 {
-    qout o{};
-    outbytes(&o, p, n);
-    return outcommit(&o, path);
+    plat_newfile nf;
+    if ((follow ? plat_create(path, &nf) : plat_create_nofollow(path, &nf)) != 0) return 1;
+    return plat_commit(&nf, n == 0 || fwrite(p, 1, n, nf.f) == n) != 0 ? 2 : 0;
 }
 
 const char *commitreason(int rc)

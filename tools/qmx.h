@@ -17,7 +17,10 @@ int usage(void);                                  // prints the usage, returns 2
 int fail(const char *file, const char *fmt, ...); // one line "qmx: FILE: reason", returns 1
 int parseargs(int argc, char **argv, args *a, const char *const *opts);
 unsigned char *readfile(const char *path, size_t *n); // whole file (freed by the caller), null on failure
-int writefile(const char *path, const void *p, size_t n); // through the toolkit's output path: 0, 1 or 2
+// Puts n bytes into path through the platform's safe replacement: 0, 1 when
+// the file cannot be created, 2 when writing failed.  With follow 0 a
+// symbolic link at path is itself replaced, never written through.
+int writefile(const char *path, const void *p, size_t n, int follow = 1);
 const char *commitreason(int rc);                 // the reason for a writer's failure code
 
 // What a file is, judged from its bytes (qmx_describe.cpp): one line into

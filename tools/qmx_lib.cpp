@@ -5,7 +5,7 @@
 
 #include <cctype>
 #include <string>
-#include <vector>
+#include <unordered_set>
 
 #include <sys/stat.h>
 
@@ -62,7 +62,7 @@ static int lib_build(const args *a, const char *pass)
     out16(&o, 1);
     out32(&o, (uint32_t)seed);
     outbytes(&o, stored, sizeof stored);
-    std::vector<std::string> names;
+    std::unordered_set<std::string> names;
     for (int i = 2; i < a->n; i++) {
         const char *file = a->word[i];
         std::string name = dosname(file);
@@ -70,12 +70,10 @@ static int lib_build(const args *a, const char *pass)
             outfree(&o);
             return fail(file, "not a DOS file name (8.3, at most %d characters)", QLIB_NAME);
         }
-        for (const std::string &seen : names)
-            if (seen == name) {
-                outfree(&o);
-                return fail(file, "a second member named %s", name.c_str());
-            }
-        names.push_back(name);
+        if (!names.insert(name).second) {
+            outfree(&o);
+            return fail(file, "a second member named %s", name.c_str());
+        }
         size_t n = 0;
         unsigned char *data = readfile(file, &n);
         if (!data || n > 0xFFFFFFFFu) {
@@ -125,21 +123,19 @@ static int lib_extract(const char *lib, const char *dir, const char *pass)
     size_t len = 0;
     unsigned char *all = readfile(lib, &len);
     if (!all) return fail(lib, "cannot read: %s", strerror(errno));
-    std::vector<std::string> done;
+    std::unordered_set<std::string> done;
     int rc = 0;
     for (libnode *n = filenode->next; n && !rc; n = n->next) {
         std::string name = n->name;
-        bool dup = false;
-        for (const std::string &d : done) dup = dup || d == name;
-        if (dup || name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") continue;
-        done.push_back(name); // the first member of a name is the one a loader reads
+        if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..") continue;
+        if (!done.insert(name).second) continue; // the first member of a name is the one a loader reads
         if ((uint64_t)n->offset + n->size > len) { // the file changed since its directory was read
             rc = fail(lib, "damaged: member %s lies outside the file", n->name);
             break;
         }
         for (char &c : name) c = (char)tolower((unsigned char)c);
         std::string path = std::string(dir) + "/" + name;
-        int w = writefile(path.c_str(), all + n->offset, n->size);
+        int w = writefile(path.c_str(), all + n->offset, n->size, 0); // never through a link: never outside dir
         if (w) rc = fail(path.c_str(), "%s", commitreason(w));
     }
     free(all);

@@ -62,6 +62,16 @@ expect 1 "qmx: rle.bmp: a BMP the reader does not take (compression 1" "$qmx" in
 expect 1 "qmx: rle.bmp: not such a picture, or damaged" "$qmx" convert rle.bmp x.png
 head -c 100 /dev/urandom > noise.bin
 expect 1 "qmx: noise.bin: not a file format qmx knows" "$qmx" info grid.pcx noise.bin
+# a name of 255 bytes, the most a Linux file system takes, is written;
+# a FIFO or a socket as the target is refused at once
+long=$(printf 'n%.0s' $(seq 251))
+expect 0 "" "$qmx" convert grid.pcx "$long.pcx"
+same grid.pcx "$long.pcx"
+expect 1 "qmx: n$long.pcx: " "$qmx" convert grid.pcx "n$long.pcx"
+mkfifo pipe.png
+expect 1 "qmx: pipe.png: cannot write the file" timeout 10 "$qmx" convert grid.pcx pipe.png
+python3 -c 'import socket; socket.socket(socket.AF_UNIX).bind("sock.png")'
+expect 1 "qmx: sock.png: cannot write the file" timeout 10 "$qmx" convert grid.pcx sock.png
 cp grid.png keep.png && chmod 444 keep.png
 expect 1 "qmx: keep.png: cannot write the file" "$qmx" convert grid.pcx keep.png
 same grid.png keep.png
@@ -111,6 +121,21 @@ expect 1 "qmx: longername.pal: not a DOS file name" "$qmx" lib build x.dat longe
 expect 1 "qmx: ex/grid.pcx: a second member named GRID.PCX" "$qmx" lib build x.dat grid.pcx ex/grid.pcx
 expect 0 "" "$qmx" lib build open.dat grid.pcx
 expect 0 "no password" "$qmx" lib list open.dat
+# links standing in the folder under members' names are replaced, not
+# written through: the files they name, outside the folder, stay as they were
+mkdir linked outside
+cp test.pal outside/grid.pcx
+ln -s ../outside/grid.pcx linked/grid.pcx
+ln -s ../outside/nothing linked/my.spr
+ln -s ../outside linked/test.pal
+expect 0 "" "$qmx" lib build three.dat my.spr grid.pcx test.pal
+expect 0 "" "$qmx" lib extract three.dat linked
+same test.pal outside/grid.pcx
+[ "$(ls outside)" = grid.pcx ] || { echo "FAIL: extraction wrote into outside/: $(ls outside)"; fails=$((fails + 1)); }
+for m in grid.pcx my.spr test.pal; do
+    [ -f "linked/$m" ] && [ ! -L "linked/$m" ] || { echo "FAIL: linked/$m is not a plain file"; fails=$((fails + 1)); }
+    same "$m" "linked/$m"
+done
 
 # every seed format cut at each length from 0 to 160 bytes: one line for
 # each cut, and no read past the end (in the sanitizer build a bad read
