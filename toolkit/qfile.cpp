@@ -6,6 +6,7 @@
 #include "patch.h"
 #include "platform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,50 @@ static fileentry *lastentry(void)
     return p;
 }
 
+// The entries of one group as the search gives them, before they are
+// sorted into the list.
+struct group {
+    fileentry **e;
+    int n, cap;
+};
+
+// Adds an entry to the group; one that finds no room is left out, as one
+// that cannot be allocated is.
+static void collect(group *g, fileentry *e)
+{
+    if (!e) return;
+    if (g->n == g->cap) {
+        int cap = g->cap ? 2 * g->cap : 256;
+        fileentry **more = (fileentry **)realloc(g->e, (size_t)cap * sizeof *more);
+        if (!more) {
+            free(e);
+            return;
+        }
+        g->e = more;
+        g->cap = cap;
+    }
+    g->e[g->n++] = e;
+}
+
+// Appends the group to the list in ascending byte order of the names
+// (unsigned, as strcmp compares; the names of a folder are unique, so there
+// are no ties) and empties it.
+static void addgroup(group *g)
+{
+    std::sort(g->e, g->e + g->n, [](const fileentry *a, const fileentry *b) { return strcmp(a->name, b->name) < 0; });
+    fileentry *p = lastentry();
+    for (int i = 0; i < g->n; i++) {
+        fileentry *e = g->e[i];
+        e->previous = p;
+        e->next = nullptr;
+        p->next = e;
+        p = e;
+        num_in_list++;
+    }
+    free(g->e);
+    *g = group{};
+}
+
 // Roots in their own order, then directories, then the files matching the
 // filter, each group sorted by name.  An entry that cannot be allocated is
 // left out.
@@ -112,14 +157,12 @@ static void buildlist(const char *filter)
     }
 
     plat_find f;
-    fileentry *group = lastentry();
-    for (int r = plat_findfirst("*.*", PLAT_A_DIR, &f); r == 0; r = plat_findnext(&f)) {
-        if (!(f.attrib & PLAT_A_DIR)) continue;
-        if (fileentry *e = newentry(f.name, 0, f.attrib)) addtolist(group, e);
-    }
-    group = lastentry();
-    for (int r = plat_findfirst(filter, 0, &f); r == 0; r = plat_findnext(&f))
-        if (fileentry *e = newentry(f.name, f.size, f.attrib)) addtolist(group, e);
+    group g = {};
+    for (int r = plat_findfirst("*.*", PLAT_A_DIR, &f); r == 0; r = plat_findnext(&f))
+        if (f.attrib & PLAT_A_DIR) collect(&g, newentry(f.name, 0, f.attrib));
+    addgroup(&g);
+    for (int r = plat_findfirst(filter, 0, &f); r == 0; r = plat_findnext(&f)) collect(&g, newentry(f.name, f.size, f.attrib));
+    addgroup(&g);
 }
 
 // Previous or next entry, staying put at either end.
