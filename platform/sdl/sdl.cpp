@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -419,25 +420,39 @@ static void audio_fill(void *, Uint8 *stream, int len)
 // one: an open device keeps a thread busy filling silence.
 static uint32_t tone_off_at;
 
+// Opens the device.  Without one, the sound library's own complaints (a
+// page of them from ALSA) are kept off standard error, and one line there
+// says that the speaker stays silent.
+static void audio_open(void)
+{
+    fflush(stderr);
+    int saved = dup(2), quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && quiet >= 0) dup2(quiet, 2);
+    if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want = {}, got = {};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = audio_fill;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+        if (audio) {
+            audio_rate = got.freq;
+            SDL_PauseAudioDevice(audio, 0);
+        }
+    }
+    fflush(stderr);
+    if (saved >= 0 && quiet >= 0) dup2(saved, 2);
+    if (saved >= 0) close(saved);
+    if (quiet >= 0) close(quiet);
+    audio_tried = !audio; // no device: do not ask again
+    if (!audio) fprintf(stderr, "qspr: no sound device (%s); the speaker stays silent\n", SDL_GetError());
+}
+
 void plat_sound(int hz)
 {
     if (hz <= 0) return;
-    if (!audio && !audio_tried) {
-        if (SDL_WasInit(SDL_INIT_AUDIO) || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            SDL_AudioSpec want = {}, got = {};
-            want.freq = 44100;
-            want.format = AUDIO_S16SYS;
-            want.channels = 1;
-            want.samples = 512;
-            want.callback = audio_fill;
-            audio = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-            if (audio) {
-                audio_rate = got.freq;
-                SDL_PauseAudioDevice(audio, 0);
-            }
-        }
-        audio_tried = !audio; // no device: do not ask again
-    }
+    if (!audio && !audio_tried) audio_open();
     tone_hz = hz;
 }
 

@@ -20,8 +20,10 @@ printf '\0\0\1\0\1\0' > razozav.cfg
 . "$here/xvfb.inc"
 start_xvfb || exit 1
 
-# (in a sanitizer build, leaks of the X and D-Bus libraries are not ours)
-ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=dummy "$B/qspr" > out.txt 2> err.txt &
+# (in a sanitizer build, leaks of the X and D-Bus libraries are not ours;
+# the sound device is one that does not exist, whose absence ALSA reports
+# at length)
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 "$B/qspr" > out.txt 2> err.txt &
 qpid=$!
 win=$(timeout 10 xdotool search --sync --name "QMX Sprite Editor" | head -1)
 [ -n "$win" ] || { echo "FAIL no window"; cat err.txt; exit 1; }
@@ -83,4 +85,5 @@ qpid=
 check "exit status" "$status" 0
 grep -q "QMX SPRITE EDITOR v5.1" out.txt
 check "report on standard output" $? 0
+check "no sound device: one line on standard error" "$(grep -c 'qspr: no sound device' err.txt) $(grep -c 'ALSA lib' err.txt)" "1 0"
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; mkdir -p /tmp/qspr-window-test; cp ./*.png ./*.txt /tmp/qspr-window-test/ 2>/dev/null; exit 1; }
