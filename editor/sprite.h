@@ -114,7 +114,7 @@ void copysprites(void);
 void loadbank(void);
 void savebank(void);
 int savesprites(const unsigned char *pal, const char *filename); // 0, or -1 with errno set
-int16_t copyfile(const char *source, const char *destination);  // 0, or 1 on failure
+int16_t copyfile(const char *source, const char *destination);  // 0, or -1 with errno set
 int backupname(const char *filename, char *out, int size); // extension SPB; -1 when out is too small
 
 //----------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 #include "platform.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -321,19 +320,13 @@ static char *choosefile(const char *title)
     return qfilesel("spr", title, 60, 10, background);
 }
 
-// Why a file cannot be loaded as a bank, or null when it can: it opens, and
-// its signature is the bank's in any letter case.  Checked before the bank
-// is emptied, so that a wrong name never costs the user the bank in memory.
+// Why a file cannot be loaded as a bank, or null when it can.  Checked
+// before the bank is emptied, so that a wrong name never costs the user
+// the bank in memory.
 static const char *notabank(const char *name)
 {
-    FILE *f = fopen(name, "rb");
-    if (!f) return strerror(errno);
-    unsigned char head[15];
-    bool ok = fread(head, 1, sizeof head, f) == sizeof head;
-    fclose(f);
-    static const char sig[] = " Sprite File ";
-    for (int i = 0; ok && i < 13; i++) ok = tolower(head[2 + i]) == tolower((unsigned char)sig[i]);
-    return ok ? nullptr : "not a sprite file";
+    int r = qchecksprites(name);
+    return r > 0 ? nullptr : r < 0 ? strerror(errno) : "not a sprite file";
 }
 
 // A message panel over the covered screen for 2 s; the panel's text is a
@@ -422,37 +415,34 @@ int backupname(const char *filename, char *out, int size)
 
 // Copies a file through a buffer of buffersize bytes.  The destination is
 // written beside itself and renamed over, so a failed copy leaves an older
-// destination as it was.
+// destination as it was.  0, or -1 with errno telling why.
 int16_t copyfile(const char *source, const char *destination)
 {
     FILE *in = fopen(source, "rb");
-    if (!in) return 1;
+    if (!in) return -1;
     plat_newfile out;
     unsigned char *chunk = (unsigned char *)malloc((size_t)buffersize);
+    if (!chunk) errno = ENOMEM;
     if (!chunk || plat_create(destination, &out) != 0) {
+        int err = errno;
         free(chunk);
         fclose(in);
-        return 1;
+        errno = err;
+        return -1;
     }
     bool ok = true;
     for (size_t n; ok && (n = fread(chunk, 1, (size_t)buffersize, in)) > 0;) ok = fwrite(chunk, 1, n, out.f) == n;
     ok = ok && !ferror(in);
     free(chunk);
     fclose(in);
-    return plat_commit(&out, ok) == 0 ? 0 : 1;
-}
-
-static bool put16(FILE *f, int v)
-{
-    unsigned char b[2] = {(unsigned char)(v & 255), (unsigned char)(v >> 8 & 255)};
-    return fwrite(b, 1, 2, f) == 2;
+    return (int16_t)plat_commit(&out, ok);
 }
 
 // Writes the whole bank in the sprite bank layout, slots 0 to the last
-// used one.  The new file is written beside the old one and renamed over
-// it, and the backup copy is made only once the new bank is complete, so a
-// failure leaves the earlier file and its backup as they were.  0 on
-// success; -1 with errno telling why.
+// used one, through the toolkit's writer.  The new file is written beside
+// the old one and renamed over it, and the backup copy is made only once
+// the new bank is complete, so a failure leaves the earlier file and its
+// backup as they were.  0 on success; -1 with errno telling why.
 int savesprites(const unsigned char *pal, const char *filename)
 {
     FILE *f = fopen(filename, "rb");
@@ -460,19 +450,10 @@ int savesprites(const unsigned char *pal, const char *filename)
     if (f) fclose(f);
     plat_newfile nf;
     if (plat_create(filename, &nf) != 0) return -1;
-    FILE *out = nf.f;
-    int last = 2000;
-    while (last > 0 && !sprites[last]) last--;
-    if (!sprites[last]) last = 2000;
+    // the last slot number is the highest used one, 2000 for an empty bank
     errno = 0;
-    bool ok = put16(out, 4) && fwrite(" Sprite File ", 1, 13, out) == 13 && fwrite(pal, 1, 768, out) == 768 &&
-              put16(out, last);
-    for (int k = 0; ok && k <= last; k++) {
-        block b = sprites[k];
-        size_t n = b ? 4 + (size_t)qgetblockwidth(b) * qgetblockheight(b) : 0;
-        ok = put16(out, b ? 1 : 0) && (!b || fwrite(b, 1, n, out) == n);
-    }
-    if (fflush(out) != 0) ok = false;
+    bool ok = qwritesprites(nf.f, pal, sprites, 0, 2000, 2000) == 0;
+    if (fflush(nf.f) != 0) ok = false;
     if (!ok) return plat_commit(&nf, 0);
     // the backup is taken once the new bank is complete, just before it
     // replaces the old file

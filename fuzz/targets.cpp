@@ -75,7 +75,7 @@ int fuzz_bank(const uint8_t *d, size_t n)
     unsigned char pal[768];
     bankdecode(d, n, pal, s, 0, 2000);
     qout o{};
-    bankencode(&o, pal, s, 0, 2000);
+    bankencode(&o, pal, s, 0, 2000, 0);
     static block t[2001];
     bankdecode(o.buf, o.len, pal, t, 0, 2000);
     for (int i = 0; i <= 2000; i++) expect(!s[i] == !t[i] && (!s[i] || samepixels(s[i], t[i])), "a written bank reads back differently");

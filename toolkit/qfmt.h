@@ -221,8 +221,9 @@ inline int outcommit(qout *o, const char *filename)
 // The formats on memory (the loaders read the source with libread and call
 // these; the savers gather the file in a qout and commit it)
 //----------------------------------------------------------------------------
+int banksig(const unsigned char *p, size_t n); // 1 when p begins a sprite bank
 int bankdecode(const unsigned char *p, size_t n, unsigned char *palette, block *sprites, int start, int end);
-void bankencode(qout *o, const unsigned char *palette, block *sprites, int start, int end);
+void bankencode(qout *o, const unsigned char *palette, block *sprites, int start, int end, int emptylast);
 block blkdecode(const unsigned char *p, size_t n);
 block pakdecode(const unsigned char *p, size_t n);
 void pakencode(qout *o, block b);

@@ -201,6 +201,8 @@ int qeditstring(int x, int y, int colour, qmxfont font, int maxlength, char *buf
 //----------------------------------------------------------------------------
 int qloadsprites(unsigned char *palette, const char *filename, block *sprites, int start, int end);
 int qsavesprites(const unsigned char *palette, const char *filename, block *sprites, int start, int end);
+int qwritesprites(FILE *f, const unsigned char *palette, block *sprites, int start, int end, int emptylast); // onto an open file: 0, or -1 (errno)
+int qchecksprites(const char *filename); // 1 a sprite bank, 0 another file, -1 cannot be opened (errno)
 void qfreesprites(block *sprites, int start, int end);
 
 //----------------------------------------------------------------------------

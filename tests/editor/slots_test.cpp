@@ -416,9 +416,11 @@ TEST_F(Files, CopyFileCopiesEveryChunkAndFailsCleanly)
         ASSERT_EQ(copyfile(path("a").c_str(), path("b").c_str()), 0);
         EXPECT_EQ(slurp(path("b")), data) << n;
     }
-    EXPECT_EQ(copyfile(path("none").c_str(), path("c").c_str()), 1);
+    EXPECT_EQ(copyfile(path("none").c_str(), path("c").c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(slurp(path("c")), "<missing>");
-    EXPECT_EQ(copyfile(path("a").c_str(), path("nodir/c").c_str()), 1);
+    EXPECT_EQ(copyfile(path("a").c_str(), path("nodir/c").c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 // Types a name into the file selector when it opens.
