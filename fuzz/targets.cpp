@@ -65,7 +65,7 @@ void picture(block (*decode)(const uint8_t *, size_t, unsigned char *), void (*e
 block blk3(const uint8_t *d, size_t n, unsigned char *) { return blkdecode(d, n); }
 block pak3(const uint8_t *d, size_t n, unsigned char *) { return pakdecode(d, n); }
 void pakenc3(qout *o, block b, const unsigned char *) { pakencode(o, b); }
-void iffenc3(qout *o, block b, const unsigned char *pal) { expect(iffencode(o, b, pal) == 0, "IFF writer out of memory"); }
+void iffenc3(qout *o, block b, const unsigned char *pal) { expect(writeiff(o, b, pal) == 0, "IFF writer out of memory"); }
 
 } // namespace
 

@@ -233,4 +233,4 @@ block celdecode(const unsigned char *p, size_t n, unsigned char *palette);
 block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette);
 void bmpencode(qout *o, block b, const unsigned char *palette);
 block iffdecode(const unsigned char *p, size_t n, unsigned char *palette);
-int iffencode(qout *o, block b, const unsigned char *palette); // 0, or 3 when out of memory
+int writeiff(qout *o, block b, const unsigned char *palette); // 0, or 3 when out of memory
