@@ -127,7 +127,7 @@ void registerscreen(void)
     coverscreen();
     qnormscreen();
     qcls(0);
-    int back = plat_getcwd(here, sizeof here) == 0;
+    int wayback = plat_getcwd(here, sizeof here) == 0;
     plat_chdir(origpath);
     setlib("qspr.dat");
     setpassword(QMX_LIBRARY_PASSWORD);
@@ -146,5 +146,5 @@ void registerscreen(void)
     msetbounds(0, 0, 319, 199);
     qfade_in(0, 255, 2, palette);
     setlib(nullptr);
-    if (back) plat_chdir(here);
+    if (wayback) plat_chdir(here);
 }
