@@ -3,6 +3,17 @@
 #pragma once
 
 #include "sprite.h"
+#include "layout.h"
+#include "shell/bank.h"
+#include "shell/dispatch.h"
+#include "shell/loop.h"
+#include "shell/panel.h"
+#include "shell/screen.h"
+#include "shell/setup.h"
+#include "shell/slots.h"
+#include "shell/start.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "platform.h"
 #include "headless.h"
 #include "common/host.h"
@@ -124,21 +135,8 @@ inline void fresh()
     mon();
     if (!background) background = qallocblock(320, 200);
     if (!clipboard) clipboard = qallocblock(320, 200);
-    qfreesprites(sprites, 0, 2000);
-    memset(spr, 0, sizeof spr);
-    sx = sy = 1;
-    rx = ry = 64;
-    corner = 2;
-    col = 1;
-    col2 = 0;
-    drawc = 1;
-    tool = toolbank = 0;
-    snum = 0;
-    maxsprite = 2000;
-    slide = oldslide = 200;
-    set_colorlock = coloroff = 0;
-    set_sound = set_backup = 1;
-    in_color_box = 0;
+    startstate();
+    default_config();
     drawmainscreen();
     uncoverscreen();
     newsprite();

@@ -1,7 +1,14 @@
-// sprutil.cpp - the editor's widgets: arrows, the question
-// box, the message panel, the hit test and the beep.
+// widgets.cpp - the editor's widgets: arrows, the question box, the message
+// panels, the hit test and the beep, and covering the main screen.
+#include "shell/widgets.h"
+
 #include "sprite.h"
+#include "shell/loop.h"
 #include "platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 // The wait cursor: three letters Z of falling size, screen mask then cursor
 // mask.
@@ -41,6 +48,14 @@ void varrow(int x1, int y1, int x2, int y2, int direction, int size)
 
 void coverscreen(void) { qcopyscreen(0, 0, 319, 199, nullptr, 0, 0, background); }
 void uncoverscreen(void) { qcopyscreen(0, 0, 319, 199, background, 0, 0, nullptr); }
+
+void covered(int on)
+{
+    moff();
+    if (on) coverscreen();
+    else uncoverscreen();
+    mon();
+}
 
 // The OK/CANCEL question: 1 for OK, 0 for CANCEL.
 int16_t yesno(const char *message)
@@ -87,7 +102,43 @@ void messagebox(const char *message)
     mouseshape(0, 0, waitcursor);
 }
 
+// The widest line a panel in the middle of the screen may hold: its
+// outline then runs from x 0 to 319.
+enum { PANELROOM = 300 };
+
+// A failure on a panel that fits the screen, for 2 s, with the wait cursor:
+// "what: why" on one line when it fits, else "what:" above the reason, cut
+// to the panel's room.  The caller has hidden the cursor and restores the
+// screen and the cursor afterwards.
+void failmessage(const char *what, const char *why)
+{
+    char text[160], first[80], second[80];
+    snprintf(text, sizeof text, "%s: %s", what, why);
+    for (char *p = text; *p; p++)
+        if (*p == '%') *p = ' '; // the one-line panel's text is a format
+    if (qgettextwidth(text, nullptr) <= PANELROOM) {
+        messagebox(text);
+    } else {
+        snprintf(first, sizeof first, "%s:", what);
+        snprintf(second, sizeof second, "%s", why);
+        for (size_t n = strlen(second); n > 0 && qgettextwidth(second, nullptr) > PANELROOM;) second[--n] = 0;
+        int w = std::max(qgettextwidth(first, nullptr), qgettextwidth(second, nullptr)) / 2;
+        moff();
+        qbutt(152 - w, 88, 168 + w, 114);
+        qtextcolor(255);
+        qtextbackground(254);
+        qtexttransparent(2);
+        qouttextxy(160 - w, 90, nullptr, first);
+        qouttextxy(160 - w, 100, nullptr, second);
+        mon();
+        mouseshape(0, 0, waitcursor);
+    }
+    plat_delay(2000);
+}
+
 void restoremouseshape(void) { mouseshape(0, 0, normalcursor); }
+
+void flash(const place &p) { qxorbox(p.x1, p.y1, p.x2, p.y2, 128); }
 
 // Starts the speaker unless SOUND is off; the caller stops it.
 void qsound(int frequency)
