@@ -20,15 +20,6 @@ struct Slots : ::testing::Test {
     void TearDown() override { fresh(); }
 };
 
-// Any pixel of colour c in the rectangle.
-bool shows(int x1, int y1, int x2, int y2, int c)
-{
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++)
-            if (pixel(x, y) == c) return true;
-    return false;
-}
-
 TEST_F(Slots, StripShowsCrossesBeyondTheBankEmptySlotsAndSprites)
 {
     sprites[1] = pattern(3, 2, 40);

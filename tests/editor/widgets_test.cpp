@@ -11,8 +11,6 @@ struct Widgets : ::testing::Test {
     void TearDown() override { fresh(); }
 };
 
-std::vector<uint8_t> screen() { return std::vector<uint8_t>(plat_vram(), plat_vram() + 64000); }
-
 TEST_F(Widgets, RaisedButtonInAnyCornerOrderKeepsTheColour)
 {
     qcls(7);

@@ -2,6 +2,7 @@
 // off-screen blocks.
 #include "qmx5.h"
 #include "platform.h"
+#include "support/display.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,10 @@
 
 namespace {
 
-struct Core : ::testing::Test {
+struct Core : Display {
     void SetUp() override
     {
-        vga256();
-        qnormscreen();
-        qcls(0);
+        Display::SetUp();
         qsetcolor(7);
     }
     // every pixel of the display set to a non-zero value, as (x, y) pairs
