@@ -2,6 +2,8 @@
 // question box and the message panel with its wait cursor.
 #include "edtest.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace ed;
@@ -114,6 +116,35 @@ TEST_F(Widgets, MessagePanelIsCentredAndSetsTheWaitCursor)
     EXPECT_EQ(mdrv.masks[17], 0x7800);
     restoremouseshape();
     EXPECT_EQ(memcmp(mdrv.masks, qmxnormalcursor, sizeof mdrv.masks), 0);
+}
+
+// Failures name their reason on a panel that fits the screen, centred: on
+// one line when it fits, else the reason on a line of its own, cut to the
+// panel's room when even that is too long.
+TEST_F(Widgets, FailurePanelsFitTheScreenAndStayCentred)
+{
+    std::vector<std::string> reasons = {std::string(60, 'x')};
+    for (int e = 1; e < 134; e++) reasons.push_back(strerror(e));
+    int twolines = 0;
+    for (const std::string &why : reasons)
+        for (const char *what : {"Load failed", "Save failed"}) {
+            qcls(7);
+            uint64_t t = hl_now();
+            failmessage(what, why.c_str());
+            EXPECT_GE(hl_now() - t, 2000u);
+            int left = 320, right = -1;
+            for (int x = 0; x < 320; x++)
+                if (pixel(x, 100) != 7) left = std::min(left, x), right = std::max(right, x);
+            ASSERT_GE(left, 0) << why;
+            EXPECT_EQ(left + right, 320) << why; // centred on x 160
+            EXPECT_EQ(pixel(0, 100), 7) << why; // the panel ends short of the screen's edges
+            EXPECT_EQ(pixel(319, 100), 7) << why;
+            bool wide = (strlen(what) + 2 + why.size()) * 8 > 300;
+            EXPECT_EQ(pixel(160, 88) != 7, wide) << why; // a second line makes the panel taller
+            twolines += wide;
+            restoremouseshape();
+        }
+    EXPECT_GT(twolines, 10); // "No such file or directory" among them
 }
 
 } // namespace
