@@ -59,7 +59,7 @@ TEST_F(Slots, StepsStopAtTheEndsAndTheRightButtonRepeats)
         EXPECT_EQ(snum, c.to);
         EXPECT_EQ(slide, 200 + c.to / 20);
     }
-    press(310, 124, 2); // still held: the next pass steps again
+    press(NEXTBUTTON, 2); // still held: the next pass steps again
     EXPECT_EQ(snum, 7);
 }
 
@@ -100,7 +100,7 @@ TEST_F(Slots, SlotFieldTakesDigitsUpToTheLastSlot)
         uint64_t t = type(evs, 20, c.typed);
         evs.push_back({t + 10, 'k', ENTER, 0});
         play(evs);
-        press(295, 104);
+        press(SLOTFIELD);
         EXPECT_EQ(snum, c.snum) << c.typed;
         EXPECT_EQ(slide, 200 + c.snum / 20);
     }
@@ -111,7 +111,7 @@ TEST_F(Slots, GetTakesASpriteIntoTheBufferCorner)
     memset(spr, 9, sizeof spr);
     sprites[0] = pattern(10, 20, 1);
     play({{5, 'b', 0, 0}});
-    press(145, 124);
+    press(GETBUTTON);
     EXPECT_EQ(sx, 1);
     EXPECT_EQ(sy, 1);
     EXPECT_EQ(rx, 10);
@@ -129,7 +129,7 @@ TEST_F(Slots, GetTakesASpriteIntoTheBufferCorner)
     sprites[0] = pattern(65, 3, 1);
     uint64_t t = hl_now();
     play({{5, 'b', 0, 0}});
-    press(145, 124);
+    press(GETBUTTON);
     EXPECT_GE(hl_now() - t, 2000u);
     EXPECT_EQ(spr[0][0], 1);
     EXPECT_EQ(rx, 10);
@@ -138,7 +138,7 @@ TEST_F(Slots, GetTakesASpriteIntoTheBufferCorner)
     qfreeblock(sprites[0]);
     sprites[0] = qallocblock(0, 5);
     play({{5, 'b', 0, 0}});
-    press(145, 124);
+    press(GETBUTTON);
     EXPECT_EQ(rx, 10);
     EXPECT_EQ(ry, 20);
 }
@@ -157,7 +157,7 @@ TEST_F(Slots, PutStoresTheWindowAsAnIndependentBlock)
     snum = 4;
     sprites[4] = pattern(2, 2, 1);
     play({{5, 'b', 0, 0}});
-    press(170, 124);
+    press(PUTBUTTON);
     block b = sprites[4];
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(qgetblockwidth(b), 5);

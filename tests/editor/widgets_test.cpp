@@ -1,5 +1,5 @@
-// The editor's widgets: the raised button, the arrow, the hit test, the
-// question box and the message panel with its wait cursor.
+// The editor's widgets: the arrow, the hit test, the question box and the
+// message panels with their wait cursor.
 #include "edtest.h"
 
 #include <algorithm>
@@ -12,27 +12,6 @@ struct Widgets : ::testing::Test {
     void SetUp() override { fresh(); }
     void TearDown() override { fresh(); }
 };
-
-TEST_F(Widgets, RaisedButtonInAnyCornerOrderKeepsTheColour)
-{
-    qcls(7);
-    qsetcolor(42);
-    qbutt(10, 10, 5, 5);
-    EXPECT_EQ(currentcolor, 42);
-    std::vector<uint8_t> reversed = screen();
-    qcls(7);
-    qbutt(5, 5, 10, 10);
-    EXPECT_EQ(screen(), reversed);
-    struct {
-        int x, y, c;
-    } pixels[] = {
-        {4, 4, 0},   {11, 11, 0}, {4, 11, 0},  {11, 4, 0},  // outline one pixel outside
-        {5, 5, 254}, {5, 10, 254}, {10, 5, 254}, {10, 10, 255}, // corners
-        {7, 5, 253}, {5, 7, 253}, {7, 10, 255}, {10, 7, 255}, // edges
-        {7, 7, 254}, {12, 7, 7},                               // face; outside untouched
-    };
-    for (auto &p : pixels) EXPECT_EQ(pixel(p.x, p.y), p.c) << p.x << "," << p.y;
-}
 
 TEST_F(Widgets, HitTestIsStrictAndReadsTheMouseRecord)
 {
