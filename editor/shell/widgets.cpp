@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 // The wait cursor: three letters Z of falling size, screen mask then cursor
 // mask.
@@ -106,33 +108,64 @@ void messagebox(const char *message)
 // outline then runs from x 0 to 319.
 enum { PANELROOM = 300 };
 
+// The reason broken into lines of at most PANELROOM pixels, between words
+// where it can be, inside words where one is longer than a line.
+static std::vector<std::string> wrap(const char *why)
+{
+    std::vector<std::string> lines(1);
+    for (const char *p = why; *p;) {
+        size_t word = strcspn(p, " ") + (p[strcspn(p, " ")] == ' ');
+        std::string &last = lines.back();
+        std::string tried = last + std::string(p, word);
+        while (!tried.empty() && tried.back() == ' ') tried.pop_back();
+        if (qgettextwidth(tried.c_str(), nullptr) <= PANELROOM) {
+            last.append(p, word);
+            p += word;
+        } else if (!last.empty()) {
+            lines.emplace_back();
+        } else { // a word wider than the panel: as much as fits
+            size_t n = 1;
+            while (n < word && qgettextwidth(std::string(p, n + 1).c_str(), nullptr) <= PANELROOM) n++;
+            last.assign(p, n);
+            lines.emplace_back();
+            p += n;
+        }
+    }
+    for (std::string &l : lines)
+        while (!l.empty() && l.back() == ' ') l.pop_back();
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 // A failure on a panel that fits the screen, for 2 s, with the wait cursor:
-// "what: why" on one line when it fits, else "what:" above the reason, cut
-// to the panel's room.  The caller has hidden the cursor and restores the
-// screen and the cursor afterwards.
+// "what: why" on one line when it fits, else "what:" above the reason
+// broken into lines, the panel centred on the screen.  The caller has
+// hidden the cursor and restores the screen and the cursor afterwards.
 void failmessage(const char *what, const char *why)
 {
-    char text[160], first[80], second[80];
+    char text[256];
     snprintf(text, sizeof text, "%s: %s", what, why);
     for (char *p = text; *p; p++)
         if (*p == '%') *p = ' '; // the one-line panel's text is a format
     if (qgettextwidth(text, nullptr) <= PANELROOM) {
         messagebox(text);
-    } else {
-        snprintf(first, sizeof first, "%s:", what);
-        snprintf(second, sizeof second, "%s", why);
-        for (size_t n = strlen(second); n > 0 && qgettextwidth(second, nullptr) > PANELROOM;) second[--n] = 0;
-        int w = std::max(qgettextwidth(first, nullptr), qgettextwidth(second, nullptr)) / 2;
-        moff();
-        qbutt(152 - w, 88, 168 + w, 114);
-        qtextcolor(255);
-        qtextbackground(254);
-        qtexttransparent(2);
-        qouttextxy(160 - w, 90, nullptr, first);
-        qouttextxy(160 - w, 100, nullptr, second);
-        mon();
-        mouseshape(0, 0, waitcursor);
+        plat_delay(2000);
+        return;
     }
+    std::vector<std::string> lines = wrap(why);
+    lines.insert(lines.begin(), std::string(what) + ":");
+    int w = 0, n = (int)lines.size();
+    for (const std::string &l : lines) w = std::max(w, qgettextwidth(l.c_str(), nullptr) / 2);
+    // as the one-line panel, 10 pixels more for every further line
+    int top = 100 - (10 * n + 6) / 2;
+    moff();
+    qbutt(152 - w, top, 168 + w, top + 10 * n + 6);
+    qtextcolor(255);
+    qtextbackground(254);
+    qtexttransparent(2);
+    for (int i = 0; i < n; i++) qouttextxy(160 - w, top + 2 + 10 * i, nullptr, lines[i].c_str());
+    mon();
+    mouseshape(0, 0, waitcursor);
     plat_delay(2000);
 }
 

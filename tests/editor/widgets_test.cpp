@@ -97,33 +97,62 @@ TEST_F(Widgets, MessagePanelIsCentredAndSetsTheWaitCursor)
     EXPECT_EQ(memcmp(mdrv.masks, qmxnormalcursor, sizeof mdrv.masks), 0);
 }
 
+// Pixels of colour 255 in the rectangle.
+int lit(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) n += pixel(x, y) == 255;
+    return n;
+}
+
+// The glyph pixels of a text in the built-in font (a blank has none).
+int glyphpixels(const std::string &text)
+{
+    block b = qallocblock(8 * (int)text.size() + 8, 8);
+    qsetscreen(b);
+    qtextcolor(255);
+    qtexttransparent(0);
+    qouttextxy(0, 0, nullptr, text.c_str());
+    qnormscreen();
+    int n = 0;
+    for (int i = 0; i < qgetblockwidth(b) * 8; i++) n += b[4 + i] == 255;
+    qfreeblock(b);
+    return n;
+}
+
 // Failures name their reason on a panel that fits the screen, centred: on
-// one line when it fits, else the reason on a line of its own, cut to the
-// panel's room when even that is too long.
+// one line when it fits, else the reason below, broken into lines; no
+// character of it is lost, not even of a word longer than a line.
 TEST_F(Widgets, FailurePanelsFitTheScreenAndStayCentred)
 {
     std::vector<std::string> reasons = {std::string(60, 'x')};
     for (int e = 1; e < 134; e++) reasons.push_back(strerror(e));
-    int twolines = 0;
+    int tall = 0;
     for (const std::string &why : reasons)
         for (const char *what : {"Load failed", "Save failed"}) {
             qcls(7);
             uint64_t t = hl_now();
             failmessage(what, why.c_str());
             EXPECT_GE(hl_now() - t, 2000u);
-            int left = 320, right = -1;
+            int left = 320, right = -1, top = 200, bottom = -1;
             for (int x = 0; x < 320; x++)
                 if (pixel(x, 100) != 7) left = std::min(left, x), right = std::max(right, x);
+            for (int y = 0; y < 200; y++)
+                if (pixel(160, y) != 7) top = std::min(top, y), bottom = std::max(bottom, y);
             ASSERT_GE(left, 0) << why;
-            EXPECT_EQ(left + right, 320) << why; // centred on x 160
-            EXPECT_EQ(pixel(0, 100), 7) << why; // the panel ends short of the screen's edges
-            EXPECT_EQ(pixel(319, 100), 7) << why;
+            EXPECT_GT(left, 0) << why; // the panel ends short of the screen's edges
+            EXPECT_EQ(left + right, 320) << why; // centred on (160, 100)
+            EXPECT_LE(top + bottom - 200, 1) << why;
+            EXPECT_GE(top + bottom - 200, 0) << why;
             bool wide = (strlen(what) + 2 + why.size()) * 8 > 300;
-            EXPECT_EQ(pixel(160, 88) != 7, wide) << why; // a second line makes the panel taller
-            twolines += wide;
+            EXPECT_EQ(top < 91, wide) << why; // more lines make the panel taller
+            tall += wide;
+            // the outline, then the face: its 255 pixels are the text's
+            EXPECT_EQ(lit(left + 2, top + 2, right - 3, bottom - 3), glyphpixels(std::string(what) + ":" + why)) << why;
             restoremouseshape();
         }
-    EXPECT_GT(twolines, 10); // "No such file or directory" among them
+    EXPECT_GT(tall, 10); // "No such file or directory" among them
 }
 
 } // namespace
