@@ -6,10 +6,7 @@ namespace {
 
 using namespace ed;
 
-struct Disp : ::testing::Test {
-    void SetUp() override { fresh(); }
-    void TearDown() override { fresh(); }
-};
+struct Disp : Editor {};
 
 TEST_F(Disp, PalettePicksByButtonAndBounds)
 {

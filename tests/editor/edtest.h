@@ -51,6 +51,12 @@ inline void fresh()
     newsprite();
 }
 
+// The fixture of most editor tests: a fresh start before and after.
+struct Editor : ::testing::Test {
+    void SetUp() override { fresh(); }
+    void TearDown() override { fresh(); }
+};
+
 // The press the main loop would hand to the dispatcher.
 inline void press(int x, int y, int buttons = 1)
 {

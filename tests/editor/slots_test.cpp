@@ -15,10 +15,7 @@ namespace {
 
 using namespace ed;
 
-struct Slots : ::testing::Test {
-    void SetUp() override { fresh(); }
-    void TearDown() override { fresh(); }
-};
+struct Slots : Editor {};
 
 TEST_F(Slots, StripShowsCrossesBeyondTheBankEmptySlotsAndSprites)
 {

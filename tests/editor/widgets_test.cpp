@@ -8,10 +8,7 @@ namespace {
 
 using namespace ed;
 
-struct Widgets : ::testing::Test {
-    void SetUp() override { fresh(); }
-    void TearDown() override { fresh(); }
-};
+struct Widgets : Editor {};
 
 TEST_F(Widgets, HitTestIsStrictAndReadsTheMouseRecord)
 {
