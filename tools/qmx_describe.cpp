@@ -117,7 +117,7 @@ int describe(const char *path, const unsigned char *p, size_t n, char *line, siz
         static const char *const types[] = {"grey", "?", "RGB", "indexed", "grey and alpha", "?", "RGBA"};
         unsigned type = at8(s, 25) <= 6 ? at8(s, 25) : 1;
         snprintf(line, size, "PNG, %u x %u, %s, %u bits per sample", at32be(s, 16), at32be(s, 20), types[type], at8(s, 24));
-    } else if (n >= 15 && !strcasecmp(textat(s, 2, 13).c_str(), " Sprite File ")) {
+    } else if (banksig(p, n)) {
         static block slots[32768];
         bankdecode(p, n, pal, slots, 0, 32767);
         int used = 0, last = -1;
