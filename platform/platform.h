@@ -97,6 +97,10 @@ struct plat_view {                      // a file's bytes mapped into memory
 // file, shorter than at + len).  plat_unmap gives it back.
 const unsigned char *plat_map(FILE *f, long at, size_t len, plat_view *v);
 void plat_unmap(plat_view *v);
+// Opens a file for reading (binary) without ever waiting for another
+// program: only a plain file opens; a FIFO, a socket, a device (EINVAL) or a
+// folder (EISDIR) is refused.  Null with errno telling why.
+FILE *plat_openread(const char *name);
 
 //----------------------------------------------------------------------------
 // DOS file services (int 21h)

@@ -129,7 +129,7 @@ void build_file_list(void)
 int build_fast_lookup(void)
 {
     if (!qmxlibrary) return 0;
-    libf = fopen(qmxlibrary, "rb");
+    libf = plat_openread(qmxlibrary);
     if (!libf) qfatal(1, 1, "\nCannot find library file: %s\n", qmxlibrary);
     readheader();
     build_file_list();
@@ -187,13 +187,13 @@ static void openmember(const char *filename)
 FILE *libopen(const char *filename)
 {
     if (qmxlibrary) {
-        libf = fopen(qmxlibrary, "rb");
+        libf = plat_openread(qmxlibrary);
         if (!libf) return nullptr;
         openmember(filename);
         srclen = (long)lsize;
         return libf;
     }
-    libf = fopen(filename, "rb");
+    libf = plat_openread(filename);
     if (!libf) return nullptr;
     srclen = fseek(libf, 0, SEEK_END) == 0 ? ftell(libf) : -1;
     if (srclen < 0 || fseek(libf, 0, SEEK_SET) != 0) {
@@ -263,7 +263,7 @@ unsigned char *lib2buf(const char *name)
 
 int libheader(const char *path)
 {
-    libf = fopen(path, "rb");
+    libf = plat_openread(path);
     if (!libf) return 0;
     readheader();
     fclose(libf);

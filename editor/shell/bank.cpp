@@ -113,7 +113,7 @@ int backupname(const char *filename, char *out, int size)
 // destination as it was.  0, or -1 with errno telling why.
 int16_t copyfile(const char *source, const char *destination)
 {
-    FILE *in = fopen(source, "rb");
+    FILE *in = plat_openread(source);
     if (!in) return -1;
     plat_newfile out;
     unsigned char *chunk = (unsigned char *)malloc((size_t)buffersize);
@@ -136,11 +136,12 @@ int16_t copyfile(const char *source, const char *destination)
 // Writes the whole bank in the sprite bank layout, slots 0 to the last
 // used one, through the toolkit's writer.  The new file is written beside
 // the old one and renamed over it, and the backup copy is made only once
-// the new bank is complete, so a failure leaves the earlier file and its
-// backup as they were.  0 on success; -1 with errno telling why.
+// the new bank is complete; a backup that cannot be made stops the save.
+// So a failure leaves the earlier file and its backup as they were.  0 on
+// success; -1 with errno telling why.
 int savesprites(const unsigned char *pal, const char *filename)
 {
-    FILE *f = fopen(filename, "rb");
+    FILE *f = plat_openread(filename); // never waits, as a FIFO would have it
     bool existed = f != nullptr;
     if (f) fclose(f);
     plat_newfile nf;
@@ -152,8 +153,14 @@ int savesprites(const unsigned char *pal, const char *filename)
     if (!ok) return plat_commit(&nf, 0);
     // the backup is taken once the new bank is complete, just before it
     // replaces the old file
-    char backup[4096];
-    if (existed && set_backup && backupname(filename, backup, sizeof backup) == 0) copyfile(filename, backup);
+    if (existed && set_backup) {
+        char backup[4096];
+        if (backupname(filename, backup, sizeof backup) != 0) {
+            errno = ENAMETOOLONG;
+            return plat_commit(&nf, 0);
+        }
+        if (copyfile(filename, backup) != 0) return plat_commit(&nf, 0); // errno says why
+    }
     if (plat_commit(&nf, 1) != 0) return -1;
     maxsprite = LASTSLOT;
     return 0;

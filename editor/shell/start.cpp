@@ -94,7 +94,9 @@ void startup_detect(void)
     plat_mouse_info(&type, &irq);
     static const char *const names[] = {"Bus mouse", "Serial mouse", "InPort mouse", "PS/2 mouse", "Hewlett-Packard mouse"};
     if (type >= 1 && type <= 5) plat_print("%s", names[type - 1]);
-    if (type != 4) plat_print(" on IRQ %d\n", irq);
+    // a PS/2 mouse gets no IRQ, but its line ends too: on a host the
+    // report stays on standard output, where a line may follow it
+    plat_print(type != 4 ? " on IRQ %d\n" : "\n", irq);
     plat_delay(2000);
     if (!configured) firstrun();
 }
@@ -104,6 +106,9 @@ int sprmain(void)
     // The host has no drive letters: the full start-up path is enough to
     // come back to; origdisk keeps the DOS drive C: for the record.
     if (plat_getcwd(origpath, sizeof origpath) != 0) strcpy(origpath, ".");
+    // every file the user saves is on the disk before it replaces the
+    // earlier one, so that a power cut leaves one of the two whole
+    plat_sync_saves(1);
     origdisk = 3;
     startstate();
     default_config();

@@ -1,7 +1,9 @@
 // vm.cpp - large memory on the host: fresh pages for big buffers, huge-page
-// advice, and read-only views of files.
+// advice, read-only views of files, and the opening of the files viewed.
 #include "host.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,4 +47,21 @@ void plat_unmap(plat_view *v)
     if (v->base) munmap(v->base, v->len);
     v->base = nullptr;
     v->len = 0;
+}
+
+FILE *plat_openread(const char *name)
+{
+    // a FIFO opened without O_NONBLOCK would wait for a writer
+    int fd = open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    int err = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : !S_ISREG(st.st_mode) ? EINVAL : 0;
+    FILE *f = nullptr;
+    if (!err && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) f = fdopen(fd, "rb");
+    if (!f) {
+        if (!err) err = errno;
+        close(fd);
+        errno = err;
+    }
+    return f;
 }

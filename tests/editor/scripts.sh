@@ -27,12 +27,19 @@ wait 300
 click 100 104
 wait 3000'
 
+# Script lines: save the bank, or load one, under a name typed into the
+# file selector.
+save_as() { printf 'click 185 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
+load() { printf 'click 170 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
+
 # Runs the editor on the script read from standard input; the status lands
-# in $status and the console output in out.txt.
+# in $status and the console output in out.txt.  An editor that waits for
+# something the script cannot give is ended after two minutes (status 124,
+# as when the script runs out).
 run() {
     cat > script.txt
     status=0
-    "$B/qspr-script" script.txt > out.txt 2> err.txt || status=$?
+    timeout 120 "$B/qspr-script" script.txt > out.txt 2> err.txt || status=$?
 }
 
 check() { # NAME ACTUAL WANTED

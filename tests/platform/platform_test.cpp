@@ -199,9 +199,9 @@ TEST_F(Dir, NamesUpToTheSystemsLimitCanBeReplaced)
     EXPECT_EQ(find("*.*", 0).size(), 6u); // no temporary file left
 }
 
-// A FIFO would hold an open for writing until another program opened its
-// other end; it and a socket are refused at once, also behind a link.  A
-// character device is written in place.
+// A FIFO would hold an open until another program opened its other end;
+// it and a socket are refused at once, also behind a link.  A character
+// device is written in place, but never read as a file.
 TEST_F(Dir, SpecialFilesAreRefusedWithoutWaiting)
 {
     ASSERT_EQ(mkfifo("pipe.spr", 0644), 0);
@@ -216,6 +216,27 @@ TEST_F(Dir, SpecialFilesAreRefusedWithoutWaiting)
         EXPECT_EQ(errno, EINVAL) << name;
     }
     EXPECT_EQ(replace("pipe.spr", "x", plat_create_nofollow), -2);
+
+    // reading: only a plain file opens, a link to one too
+    struct {
+        const char *name;
+        int err; // 0: opens
+    } reads[] = {{"pipe.spr", EINVAL}, {"topipe.spr", EINVAL}, {"sock.spr", ENXIO}, {"/dev/zero", EINVAL},
+                 {"sub", EISDIR}, {"gone.spr", ENOENT}, {"big.spr", 0}};
+    ASSERT_EQ(symlink("big.spr", "tobig.spr"), 0);
+    for (auto &r : reads) {
+        errno = 0;
+        FILE *f = plat_openread(r.name);
+        EXPECT_EQ(f != nullptr, r.err == 0) << r.name;
+        EXPECT_EQ(errno, r.err) << r.name;
+        if (f) fclose(f);
+    }
+    FILE *big = plat_openread("tobig.spr");
+    ASSERT_NE(big, nullptr);
+    char text[8] = {};
+    EXPECT_EQ(fread(text, 1, sizeof text, big), 5u);
+    EXPECT_STREQ(text, "12345");
+    fclose(big);
     close(sock);
     plat_newfile nf;
     ASSERT_EQ(plat_create("/dev/null", &nf), 0);

@@ -5,8 +5,6 @@
 . "$QMX_SOURCE/tests/editor/scripts.sh"
 scratch
 
-# Script lines that save the bank under the name given.
-save_as() { printf 'click 185 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
 # Script lines that type a number into the field at (x, y).
 field() { printf 'click %s %s\nkey delete\nkey delete\nkey delete\nkey delete\ntype %s\nkey enter\nwait 50\n' "$1" "$2" "$3"; }
 

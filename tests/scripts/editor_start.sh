@@ -17,7 +17,7 @@ END
 check "first run status" "$status" 1
 check "first run config" "$(hex razozav.cfg)" "00 00 01 00 01 00"
 check "report" "$(grep -c -e '^System Statistics$' -e '^Video:  VGA compatible card detected$' -e '^Mouse:  Microsoft compatible 3-button$' out.txt)" 3
-check "PS/2 line" "$(grep -c '^        PS/2 mouseBefore you run the QMX Sprite Editor, you must first configure$' out.txt)" 1
+check "PS/2 line, ended" "$(grep -A1 '^        PS/2 mouse$' out.txt | tail -n 1)" "Before you run the QMX Sprite Editor, you must first configure"
 check "closing text" "$(grep -c "^Now that you've configured the QMX Sprite Editor, run the$" out.txt)" 1
 
 # First run left by EXIT after toggling COLOR LOCK and SOUND: written too.
