@@ -1,7 +1,8 @@
 // The file services at scale: the file selector opening folders of 1,000,
 // 30,000 and 100,000 entries; `qmx lib extract` of libraries of 15,000 and
-// 150,000 empty members; a full bank of 2001 sprites of 64 x 64 saved with
-// the sync before the rename off (as qmx saves) and on (as the editor does).
+// 150,000 empty members; the editor's save of a full bank of 2001 sprites
+// of 64 x 64, with the sync off (as qmx saves) and on (as the editor does),
+// without and with the backup copy.
 //
 // The folders and libraries live in a RAM-backed folder (QMX_BENCH_DIR,
 // default /dev/shm/qmx_bench), so that the figures show the program's own
@@ -12,6 +13,8 @@
 #include "platform.h"
 #include "qlibfmt.h"
 #include "qmx5.h"
+#include "shell/bank.h"
+#include "sprite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -162,22 +165,23 @@ void BM_lib_extract(benchmark::State &state)
 }
 
 //----------------------------------------------------------------------------
-// A bank save, with and without the sync
+// The editor's bank save, with and without the sync and the backup
 //----------------------------------------------------------------------------
 void BM_bank_save(benchmark::State &state)
 {
-    static block s[2001];
-    if (!s[0])
-        for (int i = 0; i < 2001; i++) {
-            s[i] = qallocblock(64, 64);
-            for (int p = 0; p < 64 * 64; p++) s[i][4 + p] = (unsigned char)(i * 7 + p * 13 + p / 64);
+    if (!sprites[0])
+        for (int i = 0; i <= LASTSLOT; i++) {
+            sprites[i] = qallocblock(64, 64);
+            for (int p = 0; p < 64 * 64; p++) sprites[i][4 + p] = (unsigned char)(i * 7 + p * 13 + p / 64);
         }
     unsigned char pal[768];
     for (int i = 0; i < 768; i++) pal[i] = (unsigned char)(i % 64);
     std::string f = folder("QMX_BENCH_DISK", "/var/tmp/qmx_bench") + "/bank.spr";
     plat_sync_saves((int)state.range(0));
+    set_backup = (int16_t)state.range(1);
+    if (savesprites(pal, f.c_str()) != 0) state.SkipWithError("cannot write the bank");
     for (auto _ : state)
-        if (qsavesprites(pal, f.c_str(), s, 0, 2000) != 0) state.SkipWithError("cannot write the bank");
+        if (savesprites(pal, f.c_str()) != 0) state.SkipWithError("cannot write the bank");
     plat_sync_saves(0);
     state.counters["MB/s"] = benchmark::Counter(2001.0 * (4 + 64 * 64 + 2) / 1e6 * state.iterations(), benchmark::Counter::kIsRate);
 }
@@ -186,6 +190,6 @@ void BM_bank_save(benchmark::State &state)
 
 BENCHMARK(BM_filesel_open)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_lib_extract)->Arg(15000)->Arg(150000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_bank_save)->ArgName("sync")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_bank_save)->ArgNames({"sync", "backup"})->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();
