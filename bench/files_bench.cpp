@@ -4,11 +4,12 @@
 // of 64 x 64, with the sync off (as qmx saves) and on (as the editor does),
 // without and with the backup copy.
 //
-// The folders and libraries live in a RAM-backed folder (QMX_BENCH_DIR,
-// default /dev/shm/qmx_bench), so that the figures show the program's own
-// work; the bank is saved on a disk (QMX_BENCH_DISK, default
-// /var/tmp/qmx_bench), where a sync has something to wait for.  Times are
-// wall-clock.
+// The folders and libraries live in a scratch folder in RAM (under
+// QMX_BENCH_DIR, default /dev/shm), so that the figures show the program's
+// own work; the bank is saved in one on a disk (under QMX_BENCH_DISK,
+// default /var/tmp), where a sync has something to wait for.  Both are
+// removed at the end: a folder of 100,000 entries left in a shared place
+// would slow every program that lists it.  Times are wall-clock.
 #include "headless.h"
 #include "platform.h"
 #include "qlibfmt.h"
@@ -28,12 +29,22 @@
 
 namespace {
 
-std::string folder(const char *env, const char *fallback)
+std::string scratch[2]; // in RAM, on a disk
+
+// The scratch folder of the kind asked for (0 in RAM, 1 on a disk), made
+// on first use.
+std::string folder(int disk)
 {
-    const char *d = getenv(env);
-    std::string s = d ? d : fallback;
-    mkdir(s.c_str(), 0777);
-    return s;
+    if (scratch[disk].empty()) {
+        const char *d = getenv(disk ? "QMX_BENCH_DISK" : "QMX_BENCH_DIR");
+        std::string t = std::string(d ? d : disk ? "/var/tmp" : "/dev/shm") + "/qmx_files_XXXXXX";
+        if (!mkdtemp(&t[0])) {
+            fprintf(stderr, "files_bench: cannot make %s\n", t.c_str());
+            exit(1);
+        }
+        scratch[disk] = t;
+    }
+    return scratch[disk];
 }
 
 void touch(const std::string &path)
@@ -65,8 +76,8 @@ void cancel_soon(uint64_t now)
 // A folder of n files named by eight hexadecimal digits in no order.
 std::string bigfolder(int n)
 {
-    std::string dir = folder("QMX_BENCH_DIR", "/dev/shm/qmx_bench") + "/sel_" + std::to_string(n);
-    std::string done = dir + "/.made";
+    std::string dir = folder(0) + "/sel_" + std::to_string(n);
+    std::string done = dir + "/.made"; // made by an earlier run of this benchmark
     if (access(done.c_str(), F_OK) != 0) {
         mkdir(dir.c_str(), 0777);
         uint32_t x = 1;
@@ -120,7 +131,7 @@ void scramble(int32_t seed, const char *text, int n, unsigned char *out)
 // A library of n empty members without a password, named M0000000.PCX on.
 std::string biglibrary(int n)
 {
-    std::string lib = folder("QMX_BENCH_DIR", "/dev/shm/qmx_bench") + "/lib_" + std::to_string(n) + ".dat";
+    std::string lib = folder(0) + "/lib_" + std::to_string(n) + ".dat";
     if (access(lib.c_str(), F_OK) == 0) return lib;
     char spaces[QLIB_PASSWORD];
     memset(spaces, ' ', sizeof spaces);
@@ -151,7 +162,7 @@ std::string biglibrary(int n)
 void BM_lib_extract(benchmark::State &state)
 {
     std::string lib = biglibrary((int)state.range(0));
-    std::string out = folder("QMX_BENCH_DIR", "/dev/shm/qmx_bench") + "/extracted";
+    std::string out = folder(0) + "/extracted";
     std::string clear = "rm -rf '" + out + "'";
     std::string run = std::string("'" QMX_BINARY_DIR "/qmx' lib extract '") + lib + "' '" + out + "'";
     for (auto _ : state) {
@@ -176,7 +187,7 @@ void BM_bank_save(benchmark::State &state)
         }
     unsigned char pal[768];
     for (int i = 0; i < 768; i++) pal[i] = (unsigned char)(i % 64);
-    std::string f = folder("QMX_BENCH_DISK", "/var/tmp/qmx_bench") + "/bank.spr";
+    std::string f = folder(1) + "/bank.spr";
     plat_sync_saves((int)state.range(0));
     set_backup = (int16_t)state.range(1);
     if (savesprites(pal, f.c_str()) != 0) state.SkipWithError("cannot write the bank");
@@ -192,4 +203,12 @@ BENCHMARK(BM_filesel_open)->Arg(1000)->Arg(30000)->Arg(100000)->Unit(benchmark::
 BENCHMARK(BM_lib_extract)->Arg(15000)->Arg(150000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_bank_save)->ArgNames({"sync", "backup"})->Args({0, 0})->Args({1, 0})->Args({0, 1})->Args({1, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    for (const std::string &d : scratch)
+        if (!d.empty() && system(("rm -rf '" + d + "'").c_str()) != 0) fprintf(stderr, "files_bench: cannot remove %s\n", d.c_str());
+    return 0;
+}
