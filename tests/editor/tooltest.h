@@ -132,3 +132,34 @@ inline void setwindow(int x1, int y1, int x2, int y2)
 }
 
 } // namespace ed
+
+#include "memcap.h"
+
+namespace ed {
+
+// Runs fn with the heap used up to its last small block under a cap on the
+// address space, so that every allocation fails, and returns its answer.
+[[maybe_unused]] inline int starved(int (*fn)())
+{
+    if (capmemory() != 0) return 3;
+    void *list = nullptr;
+    for (size_t size = 1 << 20; size >= sizeof(void *);) {
+        void *p = malloc(size);
+        if (!p) {
+            size /= 2;
+            continue;
+        }
+        *(void **)p = list;
+        list = p;
+    }
+    if (qallocblock(1, 1)) return 4;
+    return fn();
+}
+
+} // namespace ed
+
+#if defined(__SANITIZE_ADDRESS__)
+#define EXPECT_STARVED(fn) GTEST_SKIP() << "the address-space cap does not work with AddressSanitizer"
+#else
+#define EXPECT_STARVED(fn) EXPECT_EXIT(_exit(ed::starved(fn)), ::testing::ExitedWithCode(0), "")
+#endif

@@ -1,0 +1,31 @@
+// sprundo.cpp - the undo copy: a snapshot of the actual-size preview, which
+// equals the whole work buffer, taken at every press on the tool panel and
+// put back by the undo button.
+#include "sprite.h"
+#include "shell/sprundo.h"
+
+// A new snapshot replaces the old one only once it exists, so a failed
+// allocation keeps the last one.
+void getundo(void)
+{
+    qnormscreen();
+    erasecross();
+    block b = qnewblock(236, 2, 299, 65);
+    if (b) {
+        qfreeblock(undo);
+        undo = b;
+    }
+    drawcross();
+}
+
+// The snapshot stays, so undo pressed again gives the same state.
+void putundo(void)
+{
+    qnormscreen();
+    erasecross();
+    if (undo) qputblock(236, 2, undo, 0);
+    getfromscreen();
+    drawsprite();
+    drawcross();
+    noclick();
+}
