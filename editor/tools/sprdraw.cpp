@@ -380,6 +380,7 @@ void setspray(void)
     qmxprintf(148, 97, nullptr, "%3i", spraysize);
     qmxprintf(148, 125, nullptr, "%3i", spraydelay);
     beep(1300, 20);
+    mon(); // twice: the panel has hidden the cursor once already
     mon();
     for (int ok = 0; !ok;) {
         plat_busy(0);

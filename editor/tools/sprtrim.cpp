@@ -37,10 +37,8 @@ static block onpreview(int k)
     return b;
 }
 
-// Slot k gets the block cut from the preview, if it can be made.
-static void replace(int k, int x1, int y1, int x2, int y2)
+void storeslot(int k, block b)
 {
-    block b = qnewblock(x1, y1, x2, y2);
     if (!b) return;
     qfreeblock(sprites[k]);
     sprites[k] = b;
@@ -76,7 +74,7 @@ void trimspr(int k)
     }
     ry = (int16_t)last;
     while (rx > 1 && columncount(rx - 1) == 0) rx--;
-    replace(k, 236, 2, rx + 235, ry + 1);
+    storeslot(k, qnewblock(236, 2, rx + 235, ry + 1));
     sx = sy = 1;
     newsprite();
 }
@@ -96,7 +94,7 @@ void shrinkspr(int k)
         return;
     }
     while (columncount(c0) == 0) c0++;
-    replace(k, 236 + c0, 2 + r0, 235 + rx, 1 + ry);
+    storeslot(k, qnewblock(236 + c0, 2 + r0, 235 + rx, 1 + ry));
     erasecross();
     qsetcolor(0);
     qbar(236, 2, 299, 65);
