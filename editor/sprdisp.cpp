@@ -2,6 +2,8 @@
 // found by its region and carried out to its end.
 #include "sprite.h"
 #include "platform.h"
+#include "tools/sprcut.h"
+#include "tools/sprdraw.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +13,18 @@
 static void griddispatch(void)
 {
     if (tool != 0 && tool != 10) erasecross();
-    if (tool == 0) pen();
+    switch (tool) {
+    case 0: pen(); break;
+    case 1: doline(); break;
+    case 2: case 3: dobox(); break;
+    case 4: case 5: case 6: case 7: docircle(); break;
+    case 8: case 9: dopoly(); break;
+    case 10: spray(); break;
+    case 11: filler(); break;
+    case 12: change(); break;
+    case 14: cut(); break;
+    case 15: paste(); break;
+    }
     drawcross();
 }
 
