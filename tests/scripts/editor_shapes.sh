@@ -93,9 +93,15 @@ $(field 295 97 64)
 click 140 12
 drag 10 20 120 20
 click 11 135 right
+move 160 160
+wait 60
 drag 10 40 120 40 right
 click 17 135
+move 160 160
+wait 60
 click 6 135 right
+move 160 160
+wait 60
 click 140 52
 drag 30 10 60 60
 wait 50

@@ -17,8 +17,12 @@ wait 50'
 # an asymmetric picture: strokes in three colours
 PICTURE='drag 10 10 100 10
 click 13 135
+move 160 160
+wait 60
 drag 20 20 20 100
 click 17 135
+move 160 160
+wait 60
 drag 40 90 110 50'
 
 # Four quarter turns; two mirrors of each kind.
