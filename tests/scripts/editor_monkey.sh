@@ -19,19 +19,32 @@ chmod a-w -- *
 sums() { sha256sum -- * | grep -v ' \(out\|err\)\.txt$'; }
 before=$(sums)
 
-# A mount namespace in which every mount but the scratch folder is
-# read-only: the file selector can reach / and the home folder.
+# The editor runs in a root of its own (a mount namespace and a chroot)
+# that holds only the system's programs and libraries, the build and the
+# scratch folder, all read-only but the scratch folder: the file selector
+# can reach / and the home folder, and the steps can save nowhere else.
+root=$(mktemp -d)
+trap 'rm -rf "$work"; rmdir "$root"' EXIT
 status=0
 HOME="$work" COMSPEC=/bin/true SHELL=/bin/true timeout -s KILL "$limit" unshare -rm bash -c '
-    mount --bind "$1" "$1" || exit 90
-    awk "{print \$2}" /proc/self/mounts | sort -u | while read -r m; do
-        [ "$m" = "$1" ] || mount -o remount,bind,ro "$m" 2> /dev/null
+    set -e
+    root=$1 work=$2 build=$3
+    mount -t tmpfs -o mode=755 tmpfs "$root"
+    for d in /usr /etc /bin /sbin /lib /lib32 /lib64 /libx32; do
+        if [ -L "$d" ]; then ln -s "$(readlink "$d")" "$root$d"
+        elif [ -d "$d" ]; then mkdir -p "$root$d" && mount --rbind "$d" "$root$d"; fi
     done
-    touch /monkey-probe 2> /dev/null && exit 91
-    cd "$1" && exec "$2/qspr-script" script.txt > out.txt 2> err.txt' sandbox "$work" "$B" || status=$?
+    for d in /dev /proc "$build" "$work"; do mkdir -p "$root$d" && mount --rbind "$d" "$root$d"; done
+    awk -v r="$root" -v w="$root$work" "index(\$2, r) == 1 && \$2 != w {print \$2}" /proc/self/mounts | sort -u |
+        while read -r m; do mount -o remount,bind,ro "$m" 2> /dev/null || true; done
+    ! chroot "$root" /bin/sh -c "touch /probe /usr/probe" 2> /dev/null || exit 91
+    cd "$root$work"
+    exec chroot "$root" /bin/sh -c "cd \"$work\" && exec \"$build/qspr-script\" script.txt > out.txt 2> err.txt"
+    ' sandbox "$root" "$work" "$B" || status=$?
 
 case $status in
-90 | 91) echo "FAIL no sandbox (unshare and read-only mounts are needed)"; exit 1 ;;
+91) echo "FAIL the sandbox is writable"; exit 1 ;;
+1) [ -s err.txt ] || { echo "FAIL no sandbox (unshare, read-only mounts and chroot are needed)"; exit 1; } ;;&
 137) check "no hang: ended within $limit s" "killed" "ended" ;;
 124) check "the script ran out while the editor ran" "$(grep -c 'script ended while the program was running' err.txt)" 1 ;;
 *) check "status (124: the steps ran out; 0 or 1: the program ended itself)" "$([ "$status" -le 1 ] && echo ok || echo "$status")" ok ;;
