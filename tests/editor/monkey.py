@@ -26,12 +26,27 @@ AREAS = [  # weight, x1, y1, x2, y2
 QUIT = (194, 84, 206, 100)  # the quit button's rectangle, with its edges
 
 
+def onquit(x, y):
+    return QUIT[0] <= x <= QUIT[2] and QUIT[1] <= y <= QUIT[3]
+
+
 def spot(rng):
     while True:
         area = rng.choices(AREAS, weights=[a[0] for a in AREAS])[0]
         x, y = rng.randint(area[1], area[3]), rng.randint(area[2], area[4])
-        if not (QUIT[0] <= x <= QUIT[2] and QUIT[1] <= y <= QUIT[3]):
+        if not onquit(x, y):
             return x, y
+
+
+# A drag presses wherever it passes with the button held, so its path
+# keeps off the quit button too.
+def path(rng):
+    while True:
+        x, y = spot(rng)
+        x2 = min(319, max(0, x + rng.randint(-60, 60)))
+        y2 = min(199, max(0, y + rng.randint(-60, 60)))
+        if not any(onquit(x + (x2 - x) * i // 64, y + (y2 - y) * i // 64) for i in range(65)):
+            return x, y, x2, y2
 
 
 def button(rng):
@@ -46,12 +61,7 @@ def steps(rng, n):
             x, y = spot(rng)
             yield "click %d %d %s" % (x, y, button(rng))
         elif kind == "drag":
-            x, y = spot(rng)
-            x2 = min(319, max(0, x + rng.randint(-60, 60)))
-            y2 = min(199, max(0, y + rng.randint(-60, 60)))
-            if QUIT[0] <= x2 <= QUIT[2] and QUIT[1] <= y2 <= QUIT[3]:
-                x2 = QUIT[0] - 1
-            yield "drag %d %d %d %d %s" % (x, y, x2, y2, button(rng))
+            yield "drag %d %d %d %d %s" % (path(rng) + (button(rng),))
         elif kind == "hold":
             x, y = spot(rng)
             yield "move %d %d" % (x, y)
@@ -89,6 +99,7 @@ def main():
         if a.shots and i % a.shots == 0:
             print("shot %s/monkey%05d.png" % (a.dir, i))
     print("wait 1000")
+    print("dump %s/monkey-end.dump" % a.dir)
 
 
 if __name__ == "__main__":
