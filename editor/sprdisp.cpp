@@ -2,8 +2,9 @@
 // found by its region and carried out to its end.
 #include "sprite.h"
 #include "platform.h"
-#include "tools/sprcut.h"
-#include "tools/sprdraw.h"
+#include "shell/cut.h"
+#include "tools/shapes.h"
+#include "tools/spray.h"
 
 #include <algorithm>
 #include <cstdio>

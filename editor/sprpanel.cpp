@@ -2,11 +2,11 @@
 // and the commands the panel runs.
 #include "sprite.h"
 #include "platform.h"
-#include "shell/sprundo.h"
-#include "tools/sprdraw.h"
-#include "tools/sprmanip.h"
-#include "tools/sprrota.h"
-#include "tools/sprtrim.h"
+#include "shell/undo.h"
+#include "tools/spray.h"
+#include "tools/turns.h"
+#include "tools/rotation.h"
+#include "tools/trim.h"
 
 // What each button leaves in `tool` after its command: S stays at its own
 // id, R returns to the tool that was selected before the press, Q is the

@@ -2,8 +2,8 @@
 // either direction, the transparent paste at the same or a smaller cell
 // size, and the refusals.
 #include "tooltest.h"
-#include "shell/sprundo.h"
-#include "tools/sprcut.h"
+#include "shell/undo.h"
+#include "shell/cut.h"
 
 namespace {
 

@@ -2,7 +2,9 @@
 // takes, the rubber band that leaves no trace, drags in every direction,
 // polygons, fill, colour replace, the spray and its options.
 #include "tooltest.h"
-#include "tools/sprdraw.h"
+#include "tools/lines.h"
+#include "tools/shapes.h"
+#include "tools/spray.h"
 
 #include <cstdlib>
 

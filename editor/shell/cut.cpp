@@ -1,11 +1,11 @@
-// sprcut.cpp - cut and paste of a rectangle of cells.  The cut copies the
+// cut.cpp - cut and paste of a rectangle of cells.  The cut copies the
 // cells into buf; every cut and paste renders them into background, at the
 // grid's cell size at (132, 2) and at actual size at (132, 132), and the
 // paste drags those two images over the grid and the preview.
 #include "sprite.h"
 #include "platform.h"
-#include "tools/sprcut.h"
-#include "tools/sprdraw.h"
+#include "shell/cut.h"
+#include "tools/shapes.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 // Free rotation: the tables, the angle steps of One Frame, the frames it
 // stores, and the series of Multiple Frames over a range of slots.
 #include "tooltest.h"
-#include "tools/sprmanip.h"
-#include "tools/sprrota.h"
+#include "tools/turns.h"
+#include "tools/rotation.h"
 
 namespace {
 

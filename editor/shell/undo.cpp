@@ -1,8 +1,8 @@
-// sprundo.cpp - the undo copy: a snapshot of the actual-size preview, which
+// undo.cpp - the undo copy: a snapshot of the actual-size preview, which
 // equals the whole work buffer, taken at every press on the tool panel and
 // put back by the undo button.
 #include "sprite.h"
-#include "shell/sprundo.h"
+#include "shell/undo.h"
 
 // A new snapshot replaces the old one only once it exists, so a failed
 // allocation keeps the last one.

@@ -1,12 +1,12 @@
-// sprrota.cpp - free rotation.  The work image, centred and given a border
+// rotation.cpp - free rotation.  The work image, centred and given a border
 // of colour 0, becomes an 84 x 84 texture drawn as a square whose corners
 // are turned with integer sine and cosine tables about the screen's centre;
 // the whole screen is the work area while the command runs.  It changes
 // slots of the bank only, never the work buffer.
 #include "sprite.h"
 #include "platform.h"
-#include "tools/sprrota.h"
-#include "tools/sprtrim.h"
+#include "tools/rotation.h"
+#include "tools/trim.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// sprtrim.h - trimming and shrinking the sprites of the bank to the extent
+// trim.h - trimming and shrinking the sprites of the bank to the extent
 // of their non-zero pixels, and the offer to delete an empty one.
 #pragma once
 

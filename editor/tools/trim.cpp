@@ -1,10 +1,10 @@
-// sprtrim.cpp - trim and shrink.  The sprite is put on the cleared preview,
+// trim.cpp - trim and shrink.  The sprite is put on the cleared preview,
 // measured there, and the slot gets a new block cut from the preview; the
 // work buffer and the window end up holding the result.  A new block
 // replaces the old one only once it exists, so a failed allocation leaves
 // the slot as it was.
 #include "sprite.h"
-#include "tools/sprtrim.h"
+#include "tools/trim.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-// sprmanip.cpp - the quarter turn, the mirrors and erase.  They act on the
+// turns.cpp - the quarter turn, the mirrors and erase.  They act on the
 // whole 64 x 64 buffer around its centre and never move the window.
 #include "sprite.h"
-#include "tools/sprmanip.h"
+#include "tools/turns.h"
 
 #include <cstring>
 

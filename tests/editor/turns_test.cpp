@@ -1,8 +1,8 @@
 // Quarter turns, mirrors and erase of the whole buffer; trim and shrink of
 // the bank's sprites, the empty-sprite question and the panel's commands.
 #include "tooltest.h"
-#include "tools/sprmanip.h"
-#include "tools/sprtrim.h"
+#include "tools/turns.h"
+#include "tools/trim.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// sprcut.h - the cut buffer: a rectangle of cells cut from the window and
+// cut.h - the cut buffer: a rectangle of cells cut from the window and
 // pasted back transparently, at the cell size of the cut or a smaller one.
 #pragma once
 

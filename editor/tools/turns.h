@@ -1,4 +1,4 @@
-// sprmanip.h - whole-buffer transforms: the quarter turn, the mirrors and
+// turns.h - whole-buffer transforms: the quarter turn, the mirrors and
 // erasing.  The transforms build the new image on the preview; the caller
 // reads it back (getfromscreen) and draws the frame.
 #pragma once

@@ -1,4 +1,4 @@
-// sprundo.h - the one-level undo of the work buffer.
+// undo.h - the one-level undo of the work buffer.
 #pragma once
 
 void getundo(void);                     // snapshot of the preview (every panel press but undo and the bank switch)

@@ -1,4 +1,4 @@
-// sprrota.h - free rotation of the work image by whole degrees, into the
+// rotation.h - free rotation of the work image by whole degrees, into the
 // current slot or into a series of frames over a range of slots.
 #pragma once
 
