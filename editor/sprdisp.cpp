@@ -2,9 +2,6 @@
 // found by its region and carried out to its end.
 #include "sprite.h"
 #include "platform.h"
-#include "shell/cut.h"
-#include "tools/shapes.h"
-#include "tools/spray.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,18 +11,7 @@
 static void griddispatch(void)
 {
     if (tool != 0 && tool != 10) erasecross();
-    switch (tool) {
-    case 0: pen(); break;
-    case 1: doline(); break;
-    case 2: case 3: dobox(); break;
-    case 4: case 5: case 6: case 7: docircle(); break;
-    case 8: case 9: dopoly(); break;
-    case 10: spray(); break;
-    case 11: filler(); break;
-    case 12: change(); break;
-    case 14: cut(); break;
-    case 15: paste(); break;
-    }
+    if (tool == 0) pen();
     drawcross();
 }
 

@@ -2,11 +2,6 @@
 // and the commands the panel runs.
 #include "sprite.h"
 #include "platform.h"
-#include "shell/undo.h"
-#include "tools/spray.h"
-#include "tools/turns.h"
-#include "tools/rotation.h"
-#include "tools/trim.h"
 
 // What each button leaves in `tool` after its command: S stays at its own
 // id, R returns to the tool that was selected before the press, Q is the
@@ -37,16 +32,6 @@ static void quit(void)
 static void runtool(void)
 {
     switch (tool) {
-    case 10: if (pbut == 2) setspray(); break;
-    case 16: hflip(); getfromscreen(); drawcross(); break;
-    case 17: vflip(); getfromscreen(); drawcross(); break;
-    case 18: erasedata(); drawcross(); break;
-    case 25: putundo(); break;
-    case 30: rotate(); getfromscreen(); drawcross(); break;
-    case 31: rotatefreehand(); newsprite(); drawcross(); break;
-    case 45: shrinkcurrent(); break;
-    case 46: trimcurrent(); break;
-    case 47: trimall(); break;
     case 19: delete_slot(); newsprite(); break;
     case 20: insert(); newsprite(); break;
     case 23: noclick(); deleteall(); drawcross(); break;
@@ -83,7 +68,6 @@ static void press(int id, int c, int r)
         moff();
         if (c >= 0) flashbutton(c, r);
         tool = (int16_t)id;
-        if (id != 25 && id != 29 && id != 59) getundo();
         if (c >= 0) flashbutton(c, r);
         mon();
     }
