@@ -2,12 +2,24 @@
 // cells into buf; every cut and paste renders them into background, at the
 // grid's cell size at (132, 2) and at actual size at (132, 132), and the
 // paste drags those two images over the grid and the preview.
-#include "sprite.h"
-#include "platform.h"
 #include "shell/cut.h"
+
+#include "sprite.h"
+#include "layout.h"
+#include "shell/loop.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "tools/shapes.h"
 
 #include <algorithm>
+
+unsigned char buf[64][64];
+int16_t blx, bly, blw, blh;
+int32_t smag;
+
+// Where in background the clipboard is rendered: magnified and at actual
+// size; and where a paste keeps the grid and the preview it covers.
+static const int BIGX = 132, BIGY = 2, SMALLX = 132, SMALLY = 132, KEEPX = 0, KEEPY = 132;
 
 void drawcut(int x1, int y1, int x2, int y2, int mode)
 {
@@ -17,8 +29,8 @@ void drawcut(int x1, int y1, int x2, int y2, int mode)
             int i = x - x1, j = y - y1;
             if (mode == 1) buf[i][j] = spr[sx - 1 + x][sy - 1 + y];
             qsetcolor(buf[i][j]);
-            qbar(132 + i * mag, 2 + j * mag, 132 + (i + 1) * mag, 1 + (j + 1) * mag);
-            qputpixel(132 + i, 132 + j);
+            qbar(BIGX + i * mag, BIGY + j * mag, BIGX + (i + 1) * mag, BIGY - 1 + (j + 1) * mag);
+            qputpixel(SMALLX + i, SMALLY + j);
         }
     qnormscreen();
 }
@@ -60,31 +72,31 @@ void paste(void)
     drawcut(blx, bly, blx + blw, bly + blh, 0);
     int c = gridcell(px) - blw, d = gridcell(py) - blh;
     moff();
-    qcopyscreen(0, 0, 130, 130, nullptr, 0, 0, background);
-    qcopyscreen(236, 2, 299, 65, nullptr, 0, 132, background);
+    qcopyscreen(0, 0, GRIDAREA.x2, GRIDAREA.y2, nullptr, 0, 0, background);
+    qcopyscreen(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2, nullptr, KEEPX, KEEPY, background);
     qsetscreen(background);
-    block big = qnewblock(132, 2, 131 + (blw + 1) * mag, 1 + (blh + 1) * mag);
-    block small = qnewblock(132, 132, 132 + blw, 132 + blh);
+    block big = qnewblock(BIGX, BIGY, BIGX - 1 + (blw + 1) * mag, BIGY - 1 + (blh + 1) * mag);
+    block small = qnewblock(SMALLX, SMALLY, SMALLX + blw, SMALLY + blh);
     qnormscreen();
     for (;;) {
         readmouse();
-        int nc = gridcell(px - 2) - blw, nd = gridcell(py - 2) - blh;
+        int nc = gridcell(px - GRIDX) - blw, nd = gridcell(py - GRIDY) - blh;
         if (nc == c && nd == d && pbut) continue;
         // the old place back from the saved grid and preview
-        qclip(2, 2, max + 1, may + 1);
-        int x1 = std::max(c * (int)mag + 2, 2), y1 = std::max(d * (int)mag + 2, 2);
+        clipgrid();
+        int x1 = std::max(c * (int)mag + GRIDX, GRIDX), y1 = std::max(d * (int)mag + GRIDY, GRIDY);
         int xm = std::min((c + blw) * (int)mag, (int)max), ym = std::min((d + blh) * (int)mag, (int)may);
         if (x1 <= max && y1 <= may && xm >= 0 && ym >= 0)
-            qcopyscreen(x1, y1, xm + mag + 2, ym + mag + 1, background, x1, y1, nullptr);
-        qclip(sx + 235, sy + 1, rx + 235, ry + 1);
-        qcopyscreen(0, 132, 64, 195, background, 236, 2, nullptr);
+            qcopyscreen(x1, y1, xm + mag + GRIDX, ym + mag + GRIDY - 1, background, x1, y1, nullptr);
+        clipwindow();
+        qcopyscreen(KEEPX, KEEPY, KEEPX + 64, KEEPY + 63, background, PREVIEW.x1, PREVIEW.y1, nullptr);
         // and the clipboard at the new one
         c = nc;
         d = nd;
-        qclip(2, 2, max + 1, may + 1);
-        qputblock(c * mag + 2, d * mag + 2, big, 1);
-        qclip(sx + 235, sy + 1, rx + 235, ry + 1);
-        qputblock(c + sx + 235, d + sy + 1, small, 1);
+        clipgrid();
+        qputblock(GRIDX + c * mag, GRIDY + d * mag, big, 1);
+        clipwindow();
+        qputblock(PREVIEW.x1 - 1 + sx + c, PREVIEW.y1 - 1 + sy + d, small, 1);
         if (!pbut) break;
     }
     mon();

@@ -1,8 +1,14 @@
 // undo.cpp - the undo copy: a snapshot of the actual-size preview, which
 // equals the whole work buffer, taken at every press on the tool panel and
 // put back by the undo button.
-#include "sprite.h"
 #include "shell/undo.h"
+
+#include "sprite.h"
+#include "layout.h"
+#include "shell/view.h"
+#include "qmx5.h"
+
+block undo;
 
 // A new snapshot replaces the old one only once it exists, so a failed
 // allocation keeps the last one.
@@ -10,7 +16,7 @@ void getundo(void)
 {
     qnormscreen();
     erasecross();
-    block b = qnewblock(236, 2, 299, 65);
+    block b = qnewblock(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
     if (b) {
         qfreeblock(undo);
         undo = b;
@@ -23,7 +29,7 @@ void putundo(void)
 {
     qnormscreen();
     erasecross();
-    if (undo) qputblock(236, 2, undo, 0);
+    if (undo) qputblock(PREVIEW.x1, PREVIEW.y1, undo, 0);
     getfromscreen();
     drawsprite();
     drawcross();

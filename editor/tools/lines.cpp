@@ -2,8 +2,10 @@
 // filled ellipses in cells of the sprite window, each cell handed to
 // plotbig in the caller's mode.  They compute every cell; plotbig leaves
 // out those outside the window.
-#include "sprite.h"
 #include "tools/lines.h"
+
+#include "sprite.h"
+#include "shell/view.h"
 
 #include <algorithm>
 #include <cstdint>

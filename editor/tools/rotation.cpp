@@ -3,10 +3,15 @@
 // are turned with integer sine and cosine tables about the screen's centre;
 // the whole screen is the work area while the command runs.  It changes
 // slots of the bank only, never the work buffer.
-#include "sprite.h"
-#include "platform.h"
 #include "tools/rotation.h"
+
+#include "sprite.h"
+#include "layout.h"
+#include "shell/loop.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "tools/trim.h"
+#include "platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,13 +208,13 @@ static block centred(void)
     while (xmin < 64 && !used(xmin, 1)) xmin++;
     while (ymin < 64 && !used(ymin, 0)) ymin++;
     if (!(xmax > xmin && ymax > ymin)) return nullptr;
-    block box = qnewblock(236 + xmin, 2 + ymin, 236 + xmax, 2 + ymax);
+    block box = qnewblock(PREVIEW.x1 + xmin, PREVIEW.y1 + ymin, PREVIEW.x1 + xmax, PREVIEW.y1 + ymax);
     qsetcolor(0);
-    qbar(236, 2, 299, 65);
-    qputblock(267 - (xmax - xmin) / 2, 33 - (ymax - ymin) / 2, box, 0);
+    qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
+    qputblock(PREVIEW.x1 + 31 - (xmax - xmin) / 2, PREVIEW.y1 + 31 - (ymax - ymin) / 2, box, 0);
     qfreeblock(box);
-    block work = box ? qnewblock(236, 2, 299, 65) : nullptr;
-    qcopyscreen(236, 2, 299, 65, background, 236, 2, nullptr);
+    block work = box ? qnewblock(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2) : nullptr;
+    qcopyscreen(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2, background, PREVIEW.x1, PREVIEW.y1, nullptr);
     return work;
 }
 

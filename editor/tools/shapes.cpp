@@ -3,9 +3,13 @@
 // A gesture shows its shape on the screen only (mode 1), erases it by
 // redrawing the cells from spr (mode 0), and commits it into spr when it
 // ends (mode 3).
-#include "sprite.h"
-#include "tools/lines.h"
 #include "tools/shapes.h"
+
+#include "sprite.h"
+#include "layout.h"
+#include "shell/loop.h"
+#include "shell/view.h"
+#include "tools/lines.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,12 +42,15 @@ static void shape(int ax, int ay, int ex, int ey, int mode)
 // A confined gesture keeps the pointer on the grid's cells; the polled
 // position is held there too, since a new confinement reaches the pointer
 // only with its next event.
-static void confine(void) { msetbounds(2, 2, max + 1, may + 1); }
+static void confine(void) { msetbounds(GRIDX, GRIDY, GRIDX + max - 1, GRIDY + may - 1); }
 static void pollgrid(int confined)
 {
     readmouse();
-    if (confined) clampmouse(2, 2, max + 1, may + 1);
+    if (confined) clampmouse(GRIDX, GRIDY, GRIDX + max - 1, GRIDY + may - 1);
 }
+
+void clipgrid(void) { qclip(GRIDX, GRIDY, GRIDX + max - 1, GRIDY + may - 1); }
+void clipwindow(void) { qclip(PREVIEW.x1 - 1 + sx, PREVIEW.y1 - 1 + sy, PREVIEW.x1 - 1 + rx, PREVIEW.y1 - 1 + ry); }
 
 // Follows the mouse from the anchor: the old band erased, the new one
 // shown, until no button is down (leftonly: until the left button alone is
@@ -57,7 +64,7 @@ void rubberband(int ax, int ay, int *ex, int *ey, int confined, int leftonly)
     for (;;) {
         pollgrid(confined);
         int down = leftonly ? pbut == 1 : pbut != 0;
-        int cx = gridcell(px - 2), cy = gridcell(py - 2);
+        int cx = gridcell(px - GRIDX), cy = gridcell(py - GRIDY);
         if (cx == *ex && cy == *ey && down) continue;
         moff();
         shape(ax, ay, *ex, *ey, 0);
@@ -144,9 +151,9 @@ void filler(void)
 {
     moff();
     erasecross();
-    qclip(sx + 235, sy + 1, rx + 235, ry + 1);
+    clipwindow();
     qsetcolor(drawc);
-    qregionfill(sx + 235 + px / (int)mag, sy + 1 + py / (int)mag);
+    qregionfill(PREVIEW.x1 - 1 + sx + px / (int)mag, PREVIEW.y1 - 1 + sy + py / (int)mag);
     qclip(0, 0, 319, 199);
     getfromscreen();
     drawcross();
@@ -176,7 +183,7 @@ void dopoly(void)
         noclick();
         for (;;) {
             pollgrid(1);
-            int cx = gridcell(px - 2), cy = gridcell(py - 2);
+            int cx = gridcell(px - GRIDX), cy = gridcell(py - GRIDY);
             if (!pbut && cx == ex && cy == ey) continue;
             moff();
             bline(ax, ay, ex, ey, 0);
@@ -204,10 +211,10 @@ void dopoly(void)
         moff();
         erasecross();
         qsetcolor(drawc);
-        qclip(sx + 235, sy + 1, rx + 235, ry + 1);
+        clipwindow();
         scanpoly sp;
         qscan_convertpoly(v, n, &sp);
-        qdraw_scanpoly(sx + 235, sy + 1, &sp, nullptr);
+        qdraw_scanpoly(PREVIEW.x1 - 1 + sx, PREVIEW.y1 - 1 + sy, &sp, nullptr);
         qfree_scanpoly(&sp);
         qclip(0, 0, 319, 199);
         getfromscreen();

@@ -4,6 +4,9 @@
 
 // The cell of a position counted from the grid's top-left pixel, raised to 0.
 int gridcell(int p);
+// The clip at the grid's cells, or at the window on the preview.
+void clipgrid(void);
+void clipwindow(void);
 // The four sides of a box: top, left, right, bottom.
 void boxedges(int ax, int ay, int ex, int ey, int mode);
 // Follows the mouse from the anchor cell with the current tool's band

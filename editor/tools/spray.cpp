@@ -1,10 +1,16 @@
 // spray.cpp - the spray tool and its options dialog.
-#include "sprite.h"
-#include "platform.h"
 #include "tools/spray.h"
+
+#include "sprite.h"
+#include "shell/loop.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
+#include "platform.h"
 
 #include <algorithm>
 #include <cstdlib>
+
+int16_t spraysize = 6, spraydelay;
 
 // The pause after a sprayed spot: spraydelay units of 500 idle iterations,
 // 0.5 ms each on the host, kept until they make whole milliseconds.

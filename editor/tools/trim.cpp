@@ -3,23 +3,32 @@
 // work buffer and the window end up holding the result.  A new block
 // replaces the old one only once it exists, so a failed allocation leaves
 // the slot as it was.
-#include "sprite.h"
 #include "tools/trim.h"
 
+#include "sprite.h"
+#include "layout.h"
+#include "shell/panel.h"
+#include "shell/slots.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
+
 #include <cstdio>
+
+// The preview's top-left pixel: buffer cell (x, y) is (PX + x, PY + y).
+static const int PX = PREVIEW.x1, PY = PREVIEW.y1;
 
 // Non-zero pixels of preview row y or column x (0-based buffer places).
 static int rowcount(int y)
 {
     int n = 0;
-    for (int x = 0; x < 64; x++) n += qgetpixel(236 + x, 2 + y) != 0;
+    for (int x = 0; x < 64; x++) n += qgetpixel(PX + x, PY + y) != 0;
     return n;
 }
 
 static int columncount(int x)
 {
     int n = 0;
-    for (int y = 0; y < 64; y++) n += qgetpixel(236 + x, 2 + y) != 0;
+    for (int y = 0; y < 64; y++) n += qgetpixel(PX + x, PY + y) != 0;
     return n;
 }
 
@@ -32,8 +41,8 @@ static block onpreview(int k)
     ry = (int16_t)qgetblockheight(b);
     qnormscreen();
     qsetcolor(0);
-    qbar(236, 2, 299, 65);
-    qputblock(236, 2, b, 0);
+    qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
+    qputblock(PX, PY, b, 0);
     return b;
 }
 
@@ -62,7 +71,7 @@ void trimspr(int k)
     }
     onpreview(k);
     for (int x = 0; x < 64; x++)
-        for (int y = 0; y < 64; y++) spr[x][y] = x < rx && y < ry ? (unsigned char)qgetpixel(236 + x, 2 + y) : 0;
+        for (int y = 0; y < 64; y++) spr[x][y] = x < rx && y < ry ? (unsigned char)qgetpixel(PX + x, PY + y) : 0;
     int last = ry;
     while (last > 0 && rowcount(last - 1) == 0) last--;
     if (last == 0) {
@@ -74,7 +83,7 @@ void trimspr(int k)
     }
     ry = (int16_t)last;
     while (rx > 1 && columncount(rx - 1) == 0) rx--;
-    storeslot(k, qnewblock(236, 2, rx + 235, ry + 1));
+    storeslot(k, qnewblock(PX, PY, PX - 1 + rx, PY - 1 + ry));
     sx = sy = 1;
     newsprite();
 }
@@ -94,11 +103,11 @@ void shrinkspr(int k)
         return;
     }
     while (columncount(c0) == 0) c0++;
-    storeslot(k, qnewblock(236 + c0, 2 + r0, 235 + rx, 1 + ry));
+    storeslot(k, qnewblock(PX + c0, PY + r0, PX - 1 + rx, PY - 1 + ry));
     erasecross();
     qsetcolor(0);
-    qbar(236, 2, 299, 65);
-    qputblock(236, 2, sprites[k], 0);
+    qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
+    qputblock(PX, PY, sprites[k], 0);
     getfromscreen();
     sx = sy = 1;
     rx = (int16_t)qgetblockwidth(sprites[k]);
@@ -111,22 +120,20 @@ static int fits(int k)
     return sprites[k] && qgetblockwidth(sprites[k]) <= 64 && qgetblockheight(sprites[k]) <= 64;
 }
 
+// The panel waits for the release before these and draws the frame (and
+// for shrink the slot strip) after them.
 void shrinkcurrent(void)
 {
-    noclick();
     if (yesno("Shrink current sprite?")) {
         moff();
         if (fits(snum)) shrinkspr(snum);
         drawsprite();
         mon();
     }
-    drawcross();
-    newsprite();
 }
 
 void trimcurrent(void)
 {
-    noclick();
     if (yesno("Trim current sprite?")) {
         moff();
         if (fits(snum)) trimspr(snum);
@@ -134,12 +141,10 @@ void trimcurrent(void)
         drawsprite();
         mon();
     }
-    drawcross();
 }
 
 void trimall(void)
 {
-    noclick();
     if (yesno("Trim all sprites?")) {
         moff();
         for (int k = 0; k <= maxsprite; k++)
@@ -147,5 +152,4 @@ void trimall(void)
         drawsprite();
         mon();
     }
-    drawcross();
 }

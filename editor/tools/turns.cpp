@@ -1,9 +1,15 @@
 // turns.cpp - the quarter turn, the mirrors and erase.  They act on the
 // whole 64 x 64 buffer around its centre and never move the window.
-#include "sprite.h"
 #include "tools/turns.h"
 
+#include "sprite.h"
+#include "layout.h"
+#include "shell/view.h"
+
 #include <cstring>
+
+// The preview's top-left pixel: buffer cell (x, y) is (PX + x, PY + y).
+static const int PX = PREVIEW.x1, PY = PREVIEW.y1;
 
 enum { TURN, LEFTRIGHT, TOPBOTTOM };
 
@@ -18,7 +24,7 @@ static void transform(int kind)
             qsetcolor(c);
             int x = X - (sx - 1), y = Y - (sy - 1);
             if (x >= 0 && x <= rx - sx && y >= 0 && y <= ry - sy) plotbig(x, y, 2);
-            else qputpixel(236 + X, 2 + Y);
+            else qputpixel(PX + X, PY + Y);
         }
     qsetcolor(drawc);
     mon();
@@ -33,7 +39,7 @@ void erasedata(void)
     memset(spr, 0, sizeof spr);
     moff();
     qsetcolor(0);
-    qbar(236, 2, 299, 65);
+    qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
     mon();
     drawsprite();
 }
