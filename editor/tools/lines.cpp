@@ -53,25 +53,25 @@ void bline(int x1, int y1, int x2, int y2, int mode)
 
 // The midpoint ellipse in two regions.  Each step plots its four cells, or
 // for the filled form the two runs between them.
-static void ellipsewalk(int xc, int yc, int xr, int yr, int mode, int filled)
+static void ellipsewalk(int cx, int cy, int xr, int yr, int mode, int filled)
 {
     const int32_t a2 = (int32_t)xr * xr, b2 = (int32_t)yr * yr, twoa2 = 2 * a2, twob2 = 2 * b2;
     int32_t x = 0, y = yr, dpx = 0, dpy = twoa2 * yr, p = b2 - a2 * yr + a2 / 4;
     auto step = [&] {
         if (filled) {
-            bhline(xc - x, xc + x, yc + y, mode);
-            bhline(xc - x, xc + x, yc - y, mode);
+            bhline(cx - x, cx + x, cy + y, mode);
+            bhline(cx - x, cx + x, cy - y, mode);
         } else {
-            plotbig(xc + x, yc + y, mode);
-            plotbig(xc - x, yc + y, mode);
-            plotbig(xc + x, yc - y, mode);
-            plotbig(xc - x, yc - y, mode);
+            plotbig(cx + x, cy + y, mode);
+            plotbig(cx - x, cy + y, mode);
+            plotbig(cx + x, cy - y, mode);
+            plotbig(cx - x, cy - y, mode);
         }
     };
-    plotbig(xc, yc - yr, mode);
-    plotbig(xc, yc + yr, mode);
-    plotbig(xc - xr, yc, mode);
-    plotbig(xc + xr, yc, mode);
+    plotbig(cx, cy - yr, mode);
+    plotbig(cx, cy + yr, mode);
+    plotbig(cx - xr, cy, mode);
+    plotbig(cx + xr, cy, mode);
     if (dpy > 0) {
         do {
             if (p > 0) {
@@ -99,5 +99,5 @@ static void ellipsewalk(int xc, int yc, int xr, int yr, int mode, int filled)
     }
 }
 
-void bellipse(int xc, int yc, int xr, int yr, int mode) { ellipsewalk(xc, yc, xr, yr, mode, 0); }
-void bfill_ellipse(int xc, int yc, int xr, int yr, int mode) { ellipsewalk(xc, yc, xr, yr, mode, 1); }
+void bellipse(int cx, int cy, int xr, int yr, int mode) { ellipsewalk(cx, cy, xr, yr, mode, 0); }
+void bfill_ellipse(int cx, int cy, int xr, int yr, int mode) { ellipsewalk(cx, cy, xr, yr, mode, 1); }

@@ -5,5 +5,5 @@
 
 void bhline(int x1, int x2, int y, int mode);             // run of cells on row y
 void bline(int x1, int y1, int x2, int y2, int mode);     // both ends included
-void bellipse(int xc, int yc, int xr, int yr, int mode);  // outline
-void bfill_ellipse(int xc, int yc, int xr, int yr, int mode); // filled with runs
+void bellipse(int cx, int cy, int xr, int yr, int mode);  // outline
+void bfill_ellipse(int cx, int cy, int xr, int yr, int mode); // filled with runs
