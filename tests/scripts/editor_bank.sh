@@ -4,7 +4,6 @@
 # setup screen's toggles.
 . "$QMX_SOURCE/tests/editor/scripts.sh"
 
-field() { printf 'click %s %s\nkey delete\nkey delete\ntype %s\nkey enter\nwait 50\n' "$1" "$2" "$3"; }
 DELETEALL='click 215 72
 wait 300
 click 100 104
