@@ -2,7 +2,6 @@
 // onto the picture, from which text reaches sprites by way of a grab.
 #include "tools/text.h"
 #include "tools/grab.h"
-#include "files/failure.h"
 #include "sprite.h"
 #include "platform.h"
 
@@ -29,7 +28,7 @@ void redraws(void)
     mon();
 }
 
-// Load Font: a file that cannot be read or loaded leaves the built-in
+// Load Font: a file that cannot be loaded leaves the built-in
 // font selected.
 static void loadfont(void)
 {
@@ -39,7 +38,7 @@ static void loadfont(void)
     mon();
     if (name) {
         qfreefont(textfont);
-        textfont = unreadable(name) ? nullptr : qloadfont(name);
+        textfont = qloadfont(name);
         free(name);
     }
     redraws();
