@@ -61,6 +61,7 @@ static void drawmenu(const menuitem *items, int n)
     for (int i = 0; i < n; i++) qouttextxy(items[i].x, items[i].y, nullptr, items[i].label);
     msetbounds(1, 1, 130, 130);
     mon();
+    mon(); // shown also when the panel hid it before the command
 }
 
 // The menu frame: drawn, result 0, then one poll with the left button

@@ -9,12 +9,14 @@
 
 int16_t lastgetx, lastgety;
 
-// The picture on the whole screen, the main screen saved.
+// The picture on the whole screen, the main screen saved; the cursor
+// shown, also when the panel hid it before the command.
 static void showpicture(void)
 {
     moff();
     coverscreen();
     qputblock(0, 0, clipboard, 0);
+    mon();
     mon();
 }
 
@@ -135,10 +137,7 @@ void putspr(void)
     if (!image) return; // an empty slot: nothing to stamp
     int own = pbut != 2;
     int w = qgetblockwidth(image), h = qgetblockheight(image);
-    moff();
-    coverscreen();
-    qputblock(0, 0, clipboard, 0);
-    mon();
+    showpicture();
     noclick();
     readmouse();
     do {
@@ -190,7 +189,6 @@ void resizespr(int mode)
     showpicture();
     noclick();
     readmouse();
-    mon();
     qclip(0, 0, 319, 199);
     int lastx = -1, lasty = -1;
     while (!(pbut & 2)) {

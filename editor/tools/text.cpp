@@ -26,6 +26,7 @@ void redraws(void)
     qmxprintf(119, 137, nullptr, "   Exit");
     msetbounds(75, 50, 245, 150);
     mon();
+    mon(); // shown also when the panel hid it before the command
 }
 
 // Load Font: a file that cannot be loaded leaves the built-in
