@@ -2,6 +2,7 @@
 // onto the picture, from which text reaches sprites by way of a grab.
 #include "tools/text.h"
 #include "tools/grab.h"
+#include "files/failure.h"
 #include "sprite.h"
 #include "platform.h"
 
@@ -29,8 +30,9 @@ void redraws(void)
     mon(); // shown also when the panel hid it before the command
 }
 
-// Load Font: a file that cannot be loaded leaves the built-in
-// font selected.
+// Load Font: a file that cannot be loaded leaves the built-in font
+// selected.  A name that cannot be read is not handed to the font loader,
+// which takes a folder's reported length for the font's size.
 static void loadfont(void)
 {
     msetbounds(0, 0, 319, 199);
@@ -39,7 +41,7 @@ static void loadfont(void)
     mon();
     if (name) {
         qfreefont(textfont);
-        textfont = qloadfont(name);
+        textfont = unreadable(name) ? nullptr : qloadfont(name);
         free(name);
     }
     redraws();
