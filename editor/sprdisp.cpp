@@ -2,6 +2,7 @@
 // found by its region and carried out to its end.
 #include "sprite.h"
 #include "platform.h"
+#include "tools/palette.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,7 @@ static void griddispatch(void)
 {
     if (tool != 0 && tool != 10) erasecross();
     if (tool == 0) pen();
+    if (tool == 13) which();
     drawcross();
 }
 
@@ -141,6 +143,7 @@ static void paletteeditor(void)
     plat_delay(200);
     qxorbox(102, 134, 116, 164, 128);
     mon();
+    editcol();
 }
 
 static void quickcolour(int i)
@@ -148,6 +151,8 @@ static void quickcolour(int i)
     if (pbut == 1) {
         col = (uint8_t)excol[i];
         drawcol(1);
+    } else if (pbut == 2) {
+        quickpick(i);
     }
 }
 

@@ -2,6 +2,7 @@
 // and the commands the panel runs.
 #include "sprite.h"
 #include "platform.h"
+#include "files/picturecmd.h"
 
 // What each button leaves in `tool` after its command: S stays at its own
 // id, R returns to the tool that was selected before the press, Q is the
@@ -53,6 +54,7 @@ static void runtool(void)
         break;
     case 55: registerscreen(); break;
     case 56: do_setup(); break;
+    default: picturetool(); break;
     }
 }
 
