@@ -48,14 +48,16 @@ static void restorebox(int x1, int y1, int x2, int y2)
 }
 
 // The box stage: the corner follows the mouse inside (lox, loy)-(hix, hiy)
-// while the box blinks, one colour a retrace.  Ends with a button down;
-// (*x2, *y2) is the box's far corner.
+// while the box blinks, changing colour every BLINK retraces.  Ends with a
+// button down; (*x2, *y2) is the box's far corner.
+enum { BLINK = 35 }; // half a second a colour
+
 static void dragbox(int x1, int y1, int lox, int loy, int hix, int hiy, int *x2, int *y2)
 {
     *x2 = lox;
     *y2 = loy;
     plat_busy(1);
-    for (int colour = 0;; colour ^= 1) {
+    for (int pass = 0;; pass++) {
         readmouse();
         clampmouse(lox, loy, hix, hiy);
         if (px != *x2 || py != *y2 || pbut) {
@@ -67,7 +69,7 @@ static void dragbox(int x1, int y1, int lox, int loy, int hix, int hiy, int *x2,
         }
         if (pbut) break;
         moff();
-        drawbox(x1, y1, *x2, *y2, colour);
+        drawbox(x1, y1, *x2, *y2, pass / BLINK % 2);
         mon();
         qretrace();
     }
