@@ -1,7 +1,7 @@
 // failure.cpp - the checks and the message with which the picture, palette
 // and font commands report a file they cannot use.
 #include "files/failure.h"
-#include "sprite.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <cerrno>
@@ -23,17 +23,8 @@ const char *whyfailed(void) { return errno ? strerror(errno) : "cannot write the
 
 void showfailure(const char *what, const char *why)
 {
-    char text[80];
-    snprintf(text, sizeof text, "%s: %s", what, why);
-    for (char *p = text; *p; p++) // the panel's text is a format
-        if (*p == '%') *p = ' ';
-    moff();
-    uncoverscreen();
-    mon();
-    messagebox(text);
-    plat_delay(2000);
+    covered(0);
+    failmessage(what, why);
     restoremouseshape();
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }

@@ -9,6 +9,6 @@ const char *unreadable(const char *name);
 // Why the last write failed, from errno.
 const char *whyfailed(void);
 
-// "WHAT: WHY" in a message panel for 2 s over the screen saved in
+// "WHAT: WHY" in a failure panel for 2 s over the screen saved in
 // background, which is then put back.
 void showfailure(const char *what, const char *why);

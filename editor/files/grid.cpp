@@ -3,6 +3,8 @@
 // Grab of every cell into the slots from the current one on.
 #include "files/grid.h"
 #include "sprite.h"
+#include "shell/loop.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>

@@ -5,6 +5,11 @@
 #include "files/failure.h"
 #include "tools/palette.h"
 #include "sprite.h"
+#include "layout.h"
+#include "shell/loop.h"
+#include "shell/slots.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <cstdlib>
@@ -48,18 +53,21 @@ static const char *const savefiles[5][2] = {{"blk", "Save BLK file"}, {"pak", "S
                                             {"pcx", "Save PCX file"}, {"cel", "Save CEL file"},
                                             {"bmp", "Save BMP file"}};
 
+// The menus keep the mouse in the grid area they are drawn in.
+static void inpanel(void) { msetbounds(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2); }
+
 static void drawmenu(const menuitem *items, int n)
 {
     qnormscreen();
     moff();
     qsetcolor(0);
-    qbar(1, 1, 130, 130);
+    qbar(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2);
     for (int i = 0; i < n; i++) qbutt(5, items[i].y - 2, 125, items[i].y + 11);
     qtextcolor(255);
     qtextbackground(254);
     qtexttransparent(0);
     for (int i = 0; i < n; i++) qouttextxy(items[i].x, items[i].y, nullptr, items[i].label);
-    msetbounds(1, 1, 130, 130);
+    inpanel();
     mon();
     mon(); // shown also when the panel hid it before the command
 }
@@ -76,7 +84,7 @@ static void leftpress(void)
 {
     do {
         readmouse();
-        clampmouse(1, 1, 130, 130);
+        clampmouse(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2);
     } while (pbut != 1);
 }
 
@@ -89,7 +97,7 @@ static char *choosepicture(const char *extension, const char *title)
 {
     msetbounds(0, 0, 319, 199);
     char *name = qfilesel(extension, title, 60, 10, background);
-    msetbounds(1, 1, 130, 130);
+    inpanel();
     return name;
 }
 
@@ -168,7 +176,7 @@ static void loadentry(int mode, int i)
         moff();
         qcls(0);
         move_around_pic(picture);
-        msetbounds(1, 1, 130, 130);
+        inpanel();
         qnormscreen();
         qputblock(0, 0, background, 0);
         mon();

@@ -3,6 +3,10 @@
 // while it runs and puts the main screen back from `background` at the end.
 #include "tools/grab.h"
 #include "sprite.h"
+#include "layout.h"
+#include "shell/loop.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -117,8 +121,8 @@ void getspr(void)
     uncoverscreen();
     if (got) {
         qsetcolor(0);
-        qbar(236, 2, 299, 65);
-        qputblock(236, 2, got, 0);
+        qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
+        qputblock(PREVIEW.x1, PREVIEW.y1, got, 0);
         qfreeblock(got);
     }
     mon();
@@ -128,7 +132,7 @@ void getspr(void)
 }
 
 // The whole 64 x 64 preview as a new block.
-static block workimage(void) { return qnewblock(236, 2, 299, 65); }
+static block workimage(void) { return qnewblock(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2); }
 
 // Stamps transparently where the mouse is: the left button puts the image
 // into the picture, dragging leaves a trail; the right button ends.

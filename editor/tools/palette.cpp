@@ -5,6 +5,12 @@
 #include "tools/palette.h"
 #include "files/failure.h"
 #include "sprite.h"
+#include "layout.h"
+#include "shell/loop.h"
+#include "shell/screen.h"
+#include "shell/slots.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -37,11 +43,14 @@ void which(void)
     mon();
 }
 
+// The palette strip: the swatches of colours 0 to 255.
+static constexpr place STRIP = mkplace(swatch(0).x1, swatch(0).y1, swatch(255).x2, swatch(255).y2);
+
 int16_t choosecolor(int x, int y)
 {
     int c = 0;
     if (x > 0) {
-        msetbounds(2, 133, 97, 164);
+        msetbounds(STRIP.x1, STRIP.y1, STRIP.x2, STRIP.y2);
         in_color_box = 1;
         moff();
     } else {
@@ -50,14 +59,14 @@ int16_t choosecolor(int x, int y)
     do {
         readmouse();
         if (x >= 0) {
-            clampmouse(2, 133, 97, 164);
-            c = (px - 2) / 3 + (py - 133) / 4 * 32;
+            clampmouse(STRIP.x1, STRIP.y1, STRIP.x2, STRIP.y2);
+            c = swatchat(px, py);
             highlight_color();
             qmxprintf(x, y, nullptr, "%-3i", c);
             qsetcolor(c);
             qbar(20, 2, 108, 14);
         } else {
-            int k = -x - 1;
+            const place q = inner(quickslot(-x - 1));
             moff();
             c = qgetpixel(px, py);
             uint8_t keep = col2;
@@ -65,7 +74,7 @@ int16_t choosecolor(int x, int y)
             drawcol(2);
             col2 = keep;
             qsetcolor(c);
-            qbar(135 + 12 * k, 105, 146 + 12 * k, 114);
+            qbar(q.x1, q.y1, q.x2, q.y2);
             mon();
         }
     } while (!pbut);
@@ -81,9 +90,10 @@ void quickpick(int i)
     noclick();
     int16_t r = choosecolor(-(i + 1), 80);
     if (r > -1) excol[i] = r;
+    const place q = inner(quickslot(i));
     moff();
     qsetcolor(excol[i]);
-    qbar(135 + 12 * i, 105, 146 + 12 * i, 114);
+    qbar(q.x1, q.y1, q.x2, q.y2);
     drawcol(2);
     mon();
 }
@@ -155,8 +165,8 @@ static void drawpaleditor(int e)
     qsetpalette(0, 255, palette);
     for (int i = 1; i <= 3; i++) val[i] = palette[3 * e + i - 1];
     qsetcolor(0);
-    qbar(1, 1, 130, 130);
-    msetbounds(1, 1, 130, 130);
+    qbar(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2);
+    msetbounds(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2);
     qsetcolor(e);
     qbar(20, 2, 108, 14);
     static const int16_t icons[6][3] = {{62, 25, 60}, {63, 40, 60}, {64, 55, 60}, {72, 79, 60}, {73, 94, 60}, {68, 50, 110}};
@@ -254,7 +264,7 @@ static void palettefile(int save)
     coverscreen();
     msetbounds(0, 0, 319, 199);
     char *name = qfilesel("pal", save ? "Save a palette file" : "Load a palette file", 60, 10, background);
-    msetbounds(1, 1, 130, 130);
+    msetbounds(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2);
     mon();
     if (name) {
         if (save) {
@@ -339,7 +349,7 @@ void askremap(void)
     moff();
     uncoverscreen();
     qsetcolor(0);
-    qbar(1, 1, 130, 130);
+    qbar(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2);
     qbutt(5, 5, 125, 18);
     qbutt(5, 20, 125, 33);
     qtextcolor(255);

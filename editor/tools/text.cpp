@@ -4,6 +4,8 @@
 #include "tools/grab.h"
 #include "files/failure.h"
 #include "sprite.h"
+#include "shell/loop.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <cstdlib>

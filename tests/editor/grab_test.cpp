@@ -68,7 +68,9 @@ TEST_F(Grab, BoxesStayOnTheScreenWithinTheirSizeLimits)
             EXPECT_EQ(ry - sy + 1, c.h) << c.ax;
             EXPECT_EQ(pixel(236, 2), picture(ax, ay));
             EXPECT_EQ(pixel(236 + c.w - 1, 2 + c.h - 1), picture(ax + c.w - 1, ay + c.h - 1));
-            if (c.w < 64) EXPECT_EQ(pixel(236 + c.w, 2), 0);
+            if (c.w < 64) {
+                EXPECT_EQ(pixel(236 + c.w, 2), 0);
+            }
             EXPECT_EQ(qgetblockwidth(sprites[7]), 3);
         } else {
             ASSERT_EQ(qgetblockwidth(sprites[7]), c.w) << c.ax;

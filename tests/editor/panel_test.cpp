@@ -24,16 +24,18 @@ struct Panel : ::testing::Test {
     }
 };
 
-// A press in the middle of the button of tool id, which the panel shows;
-// `then` answers a dialog the command opens.
+// Where the button of tool id lies in the panel that shows it.
+place button(int id) { return toolhit(id % 6, id % 30 / 6); }
+
+// A press in the middle of the button of tool id; `then` answers a dialog
+// the command opens.
 void hit(int id, int buttons = 1, std::vector<ev> then = {})
 {
-    int c = id % 6, r = id % 30 / 6;
     play(std::vector<ev>{{5, 'b', 0, 0}} + then);
-    press(134 + 15 * c + 6, 4 + 20 * r + 8, buttons);
+    press(button(id), buttons);
 }
 
-bool marked(int id) { return pixel(133 + 15 * (id % 6), 4 + 20 * (id % 30 / 6) + 5) == 253; }
+bool marked(int id) { return pixel(toolarea(id % 6, id % 30 / 6).x1, button(id).y1 + 5) == 253; }
 
 TEST_F(Panel, CommandsGiveTheSelectionBackOrKeepIt)
 {
@@ -42,8 +44,8 @@ TEST_F(Panel, CommandsGiveTheSelectionBackOrKeepIt)
         bool stays;
         std::vector<ev> close = {}; // what ends the command's dialog
     } cases[] = {{0, true},   {5, true},   {15, true},  {16, false}, {17, false}, {18, false},
-                 {21, true, click(100, 150, 140)},  {22, false, click(100, 60, 100)}, {24, false}, {25, false}, {30, false},
-                 {35, false, click(100, 10, 10, 2)},
+                 {T_TEXT, true, click(100, 150, 140)}, {T_PICTURE, false, click(100, 60, 100)}, {24, false},
+                 {25, false}, {30, false}, {T_STAMP, false, click(100, 10, 10, 2)},
                  {41, false}, {44, false}, {50, false}, {51, true},  {52, true},  {53, false},
                  {54, true},  {57, true},  {58, true}};
     for (auto &c : cases) {
@@ -120,15 +122,18 @@ TEST_F(Panel, DialogsShowTheCursorWhileTheyWait)
     struct {
         int id, x, y, buttons; // the button, then where the answer that closes it is, and with which buttons
     } cases[] = {{23, 200, 104, 1}, {26, 100, 165, 1}, {27, 100, 165, 1}, {28, 200, 104, 1}, {36, 200, 137, 1},
-                 {56, 278, 184, 1}, {21, 150, 140, 1}, {22, 60, 100, 1},  {38, 245, 162, 1}, {39, 100, 165, 1},
-                 {32, 10, 10, 2},   {33, 10, 10, 2},   {34, 10, 10, 2},   {35, 10, 10, 2},   {40, 10, 10, 2}};
+                 {56, 278, 184, 1},
+                 // the text menu's Exit, CANCEL of the PIC menu and of the file selector, the grid grab's Exit
+                 {T_TEXT, 150, 140, 1}, {T_PICTURE, 60, 100, 1}, {T_REMAP, 100, 165, 1}, {T_GRIDGRAB, 245, 162, 1},
+                 // the right button ends the commands on the picture
+                 {T_STRETCH, 10, 10, 2}, {T_STRETCHPIC, 10, 10, 2}, {T_GRAB, 10, 10, 2}, {T_STAMP, 10, 10, 2},
+                 {T_GRABSLOT, 10, 10, 2}};
     for (auto &c : cases) {
         if (c.id / 30 != toolbank) bankswitch();
         uint64_t at = hl_now() + 1000;
         watchcursor(at);
         play(std::vector<ev>{{5, 'b', 0, 0}} + click(1500, c.x, c.y, c.buttons));
-        int col = c.id % 6, row = c.id % 30 / 6;
-        press(134 + 15 * col + 6, 4 + 20 * row + 8);
+        press(button(c.id));
         EXPECT_EQ(cursorat(), 0) << "button " << c.id;
         EXPECT_EQ(mdrv.shown, 0) << "button " << c.id;
         EXPECT_GE(hl_now(), at + 500) << "button " << c.id; // it did wait for the answer
@@ -140,7 +145,7 @@ TEST_F(Panel, CancellingTheQuitQuestionSelectsThePen)
     tool = 7;
     std::vector<uint8_t> screen(plat_vram(), plat_vram() + 64000);
     play(click(0, 199, 92) + click(300, 200, 104));
-    press(199, 92);
+    press(button(T_QUIT));
     EXPECT_EQ(tool, 0);
     EXPECT_TRUE(marked(0));
     EXPECT_FALSE(marked(7));

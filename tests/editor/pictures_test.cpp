@@ -134,7 +134,9 @@ TEST_F(Pics, OnlyFormatsWithAPaletteAskTheQuestion)
             EXPECT_EQ(memcmp(clipboard + 4, want + 4, 64000), 0) << what;
             qfreeblock(want);
         }
-        if (c.question == 0) EXPECT_EQ(memcmp(clipboard + 4, pic + 4, 64000), 0) << what;
+        if (c.question == 0) {
+            EXPECT_EQ(memcmp(clipboard + 4, pic + 4, 64000), 0) << what;
+        }
         // the interface colours, and the display in step with the palette
         EXPECT_EQ(palette[3 * 1], 63) << what;
         EXPECT_EQ(palette[3 * 254], 45) << what;
@@ -203,7 +205,9 @@ TEST_F(Pics, SavesWriteEachFormatAndReportFailures)
             block want = mode ? sprites[4] : clipboard;
             ASSERT_EQ(qgetblockwidth(back), qgetblockwidth(want)) << name;
             EXPECT_EQ(memcmp(back + 4, want + 4, (size_t)qgetblockwidth(want) * qgetblockheight(want)), 0) << name;
-            if (i >= 2) EXPECT_EQ(memcmp(pal, palette, 768), 0) << name;
+            if (i >= 2) {
+                EXPECT_EQ(memcmp(pal, palette, 768), 0) << name;
+            }
             qfreeblock(back);
             hl_buttons(0);
         }
@@ -245,13 +249,6 @@ void lookat(uint64_t when)
         for (int y = 1; y <= 130; y++)
             for (int x = 1; x <= 130; x++) seen().push_back((uint8_t)pixel(x, y));
     };
-}
-std::vector<uint8_t> gridarea()
-{
-    std::vector<uint8_t> s;
-    for (int y = 1; y <= 130; y++)
-        for (int x = 1; x <= 130; x++) s.push_back((uint8_t)pixel(x, y));
-    return s;
 }
 
 TEST_F(Pics, MenusShowTheirOwnButtonsAndLeaveNoOldScreenBehind)

@@ -13,12 +13,12 @@ namespace ed {
 
 // The editor as start-up leaves it, working in an empty folder that is
 // removed afterwards.
-struct Scratch : ::testing::Test {
+struct Scratch : Editor {
     std::string dir;
     char home[4096];
     void SetUp() override
     {
-        fresh();
+        Editor::SetUp();
         char tmpl[] = "/tmp/qspr-ed-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
@@ -27,7 +27,7 @@ struct Scratch : ::testing::Test {
     }
     void TearDown() override
     {
-        fresh();
+        Editor::TearDown();
         ASSERT_EQ(chdir(home), 0);
         std::string cmd = "chmod -R u+w " + dir + " && rm -rf " + dir;
         ASSERT_EQ(system(cmd.c_str()), 0);
@@ -52,10 +52,7 @@ inline uint64_t answer(std::vector<ev> &evs, uint64_t t, const char *name)
     return t + 60;
 }
 
-// The pixels of the display, for comparing whole screens.
-inline std::vector<uint8_t> screen() { return std::vector<uint8_t>(plat_vram(), plat_vram() + 64000); }
-
-// The colour of the dump of block b at (x, y).
+// The colour of block b at (x, y).
 inline int at(block b, int x, int y) { return b[4 + y * qgetblockwidth(b) + x]; }
 
 } // namespace ed
