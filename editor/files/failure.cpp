@@ -2,7 +2,6 @@
 // and font commands report a file they cannot use.
 #include "files/failure.h"
 #include "shell/widgets.h"
-#include "platform.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -8,13 +8,11 @@
 #include "layout.h"
 #include "shell/loop.h"
 #include "shell/screen.h"
-#include "shell/slots.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 

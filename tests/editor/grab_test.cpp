@@ -36,7 +36,7 @@ template <class F> void workimage(F f)
     for (int x = 0; x < 64; x++)
         for (int y = 0; y < 64; y++) {
             qsetcolor(spr[x][y]);
-            qputpixel(236 + x, 2 + y);
+            qputpixel(PREVIEW.x1 + x, PREVIEW.y1 + y);
         }
 }
 
@@ -66,10 +66,11 @@ TEST_F(Grab, BoxesStayOnTheScreenWithinTheirSizeLimits)
         if (c.tool == 34) {
             EXPECT_EQ(rx - sx + 1, c.w) << c.ax;
             EXPECT_EQ(ry - sy + 1, c.h) << c.ax;
-            EXPECT_EQ(pixel(236, 2), picture(ax, ay));
-            EXPECT_EQ(pixel(236 + c.w - 1, 2 + c.h - 1), picture(ax + c.w - 1, ay + c.h - 1));
+            const int x0 = PREVIEW.x1, y0 = PREVIEW.y1;
+            EXPECT_EQ(pixel(x0, y0), picture(ax, ay));
+            EXPECT_EQ(pixel(x0 + c.w - 1, y0 + c.h - 1), picture(ax + c.w - 1, ay + c.h - 1));
             if (c.w < 64) {
-                EXPECT_EQ(pixel(236 + c.w, 2), 0);
+                EXPECT_EQ(pixel(x0 + c.w, y0), 0);
             }
             EXPECT_EQ(qgetblockwidth(sprites[7]), 3);
         } else {
@@ -115,7 +116,7 @@ TEST_F(Grab, StampLeavesColourZeroOutAndStopsAtAnEmptySlot)
     EXPECT_EQ(clipboard[4 + 51 * 320 + 101], 203);
     EXPECT_EQ(clipboard[4 + 50 * 320 + 102], picture(102, 50)); // colour 0 left out
     EXPECT_EQ(clipboard[4 + 52 * 320 + 100], picture(100, 52));
-    EXPECT_EQ(pixel(240, 10), 0); // the main screen is back
+    EXPECT_EQ(pixel(PREVIEW.x1 + 4, PREVIEW.y1 + 8), 0); // the main screen is back: the preview, not the picture
 
     // near the corner the restore stops at the picture's edge
     sprites[0] = pattern(30, 30, 1);

@@ -22,7 +22,7 @@ struct Pal : Scratch {
 // every pass of which waits for three retraces.
 std::vector<ev> pick(uint64_t t, int c, int buttons = 1)
 {
-    int x = 3 + 3 * (c % 32), y = 134 + 4 * (c / 32);
+    int x = swatch(c).x1 + 1, y = swatch(c).y1 + 1;
     return {{t, 'm', x, y}, {t, 'b', buttons, 0}, {t + 60, 'b', 0, 0}};
 }
 
@@ -86,14 +86,14 @@ TEST_F(Pal, PickToolTakesTheCellUnderThePressInTheWindow)
         EXPECT_EQ(col, c.col);
         EXPECT_EQ(col2, c.col2);
     }
-    EXPECT_EQ(pixel(3, 173), 0); // the left box shows col
-    EXPECT_EQ(pixel(84, 173), 77);
+    EXPECT_EQ(pixel(inner(COLOURBOX[0]).x1, inner(COLOURBOX[0]).y1), 0); // the left box shows col
+    EXPECT_EQ(pixel(inner(COLOURBOX[1]).x1, inner(COLOURBOX[1]).y1), 77);
 }
 
 TEST_F(Pal, ChooserPadsTheNumberAndAnswersOnlyForTheLeftButton)
 {
     // over colour 255, then colour 7: the field shows "7" and blanks
-    play(std::vector<ev>{{5, 'm', 3 + 3 * 31, 134 + 4 * 7}} + pick(50, 7));
+    play(std::vector<ev>{{5, 'm', swatch(255).x1 + 1, swatch(255).y1 + 1}} + pick(50, 7));
     EXPECT_EQ(choosecolor(42, 80), 7);
     bool lit = false;
     for (int y = 80; y < 88; y++)
@@ -113,14 +113,15 @@ TEST_F(Pal, QuickColourPickedFromAnyScreenPixel)
     play({{5, 'm', 250, 40}, {20, 'b', 2, 0}, {50, 'b', 0, 0}});
     quickpick(3);
     EXPECT_EQ(excol[3], 3);
-    EXPECT_EQ(pixel(135 + 36, 105), 3);
+    const place q = inner(quickslot(3));
+    EXPECT_EQ(pixel(q.x1, q.y1), 3);
     EXPECT_EQ(col2, 0);
     play({{5, 'm', 250, 40}, {20, 'b', 1, 0}, {50, 'b', 0, 0}});
     quickpick(3);
     EXPECT_EQ(excol[3], 123);
-    EXPECT_EQ(pixel(135 + 36, 105), 123);
-    EXPECT_EQ(pixel(146 + 36, 114), 123);
-    EXPECT_EQ(pixel(84, 173), 0); // the right colour's box is back to col2
+    EXPECT_EQ(pixel(q.x1, q.y1), 123);
+    EXPECT_EQ(pixel(q.x2, q.y2), 123);
+    EXPECT_EQ(pixel(inner(COLOURBOX[1]).x1, inner(COLOURBOX[1]).y1), 0); // the right colour's box is back to col2
 }
 
 // The palette editor on colour 5, with clicks from time 10 and Exit after.
