@@ -83,6 +83,21 @@ TEST_F(Grab, BoxesStayOnTheScreenWithinTheirSizeLimits)
     }
 }
 
+TEST_F(Grab, UndoAfterAGrabBringsBackTheBufferFromBefore)
+{
+    workimage([](int x, int y) { return x == 5 && y == 5 ? 99 : 0; });
+    bankswitch();
+    play(std::vector<ev>{{5, 'b', 0, 0}} + box(20, 30, 29, 39));
+    press(toolhit(T_GRAB % 6, T_GRAB % 30 / 6));
+    EXPECT_EQ(spr[0][0], picture(20, 30));
+    EXPECT_EQ(rx, 10);
+    bankswitch();
+    play({{5, 'b', 0, 0}});
+    press(toolhit(T_UNDO % 6, T_UNDO % 30 / 6));
+    EXPECT_EQ(spr[5][5], 99);
+    EXPECT_EQ(spr[0][0], 0);
+}
+
 TEST_F(Grab, RightClickTakesANewAnchorAndOtherClicksCancel)
 {
     tool = 40;
