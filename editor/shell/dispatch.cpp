@@ -11,6 +11,7 @@
 #include "shell/slots.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
+#include "tools/palette.h"
 #include "tools/shapes.h"
 #include "tools/spray.h"
 #include "platform.h"
@@ -38,6 +39,7 @@ static void griddispatch(void)
     case T_SPRAY: spray(); break;
     case T_FILL: filler(); break;
     case T_REPLACE: change(); break;
+    case T_PICK: which(); break;
     case T_CUT: cut(); break;
     case T_PASTE: paste(); break;
     }
@@ -170,6 +172,7 @@ static void paletteeditor(void)
     plat_delay(200);
     flash(PALEDIT);
     mon();
+    editcol();
 }
 
 static void quickcolour(int i)
@@ -177,6 +180,8 @@ static void quickcolour(int i)
     if (pbut == 1) {
         col = (uint8_t)excol[i];
         drawcol(1);
+    } else if (pbut == 2) {
+        quickpick(i);
     }
 }
 
