@@ -2,6 +2,7 @@
 // and font commands report a file they cannot use.
 #include "files/failure.h"
 #include "shell/widgets.h"
+#include "platform.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +10,7 @@
 
 const char *unreadable(const char *name)
 {
-    FILE *f = fopen(name, "rb");
+    FILE *f = plat_openread(name); // a plain file only: a FIFO would wait for good
     if (!f) return strerror(errno);
     errno = 0;
     getc(f);

@@ -64,10 +64,11 @@ again100 63 17 63
 T
 
 # Palette files: Save writes the 768 bytes of the palette; Load takes a
-# file in, with the interface greys; a name that is not there, or a
-# folder, changes nothing and the editor runs on.
+# file in, with the interface greys; a name that is not there, a folder or
+# a FIFO changes nothing and the editor runs on.
 scratch
 mkdir DIR.PAL
+mkfifo PIPE.PAL
 python3 - <<'PY'
 open("IN.PAL", "wb").write(bytes((i * 5) % 64 for i in range(768)))
 PY
@@ -86,6 +87,10 @@ $(file DIR.PAL)
 wait 2500
 dump dir.dump
 click 85 67
+$(file PIPE.PAL)
+wait 2500
+dump pipe.dump
+click 85 67
 $(file IN.PAL)
 dump loaded.dump
 $EXIT
@@ -95,6 +100,7 @@ check "status" "$status" 0
 check "saved: the palette's 768 bytes" "$(hex OUT.PAL)" "$(dachex saved.dump)"
 check "a missing name changes nothing" "$(dachex none.dump)" "$(dachex saved.dump)"
 check "a folder changes nothing" "$(dachex dir.dump)" "$(dachex saved.dump)"
+check "a FIFO changes nothing" "$(dachex pipe.dump)" "$(dachex saved.dump)"
 check "loaded" "$(dac loaded.dump 2) $(dac loaded.dump 100)" "30 35 40 28 33 38"
 check "loaded, with the interface greys" "$(dac loaded.dump 253) $(dac loaded.dump 255)" "60 60 60 30 30 30"
 
