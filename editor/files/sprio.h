@@ -1,0 +1,13 @@
+// sprio.h - what the editor's file features share: its own files in the
+// start-up folder, numbers read from text as "%i" reads them, whole files
+// written beside their target, and the message of a failed save.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+int homefile(const char *name, char *out, int size); // the start-up folder's file: 0, -1 when out is too small
+int scanint(FILE *f, long *value);      // skips white space, reads a %i number: 1, or 0 when none is there
+void skipspace(FILE *f);                // white space up to the next other character
+int savebytes(const char *name, const void *bytes, size_t n); // 0, or -1 with errno telling why
+void savefailed(void);                  // "Save failed: <errno's reason>" for 2 s, normal cursor after
