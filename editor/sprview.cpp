@@ -2,16 +2,19 @@
 // preview with the window frame, the pen, scrolling and the input poll.
 #include "sprite.h"
 #include "platform.h"
+#include "shell/sprmacro.h"
 
 #include <algorithm>
 
-// The input poll: the driver runs, then its record is copied.
+// The input poll: the driver runs, then its record is copied; a macro
+// records the poll or puts a recorded one in its place.
 void readmouse(void)
 {
     plat_mouse_poll();
     px = mouse.x;
     py = mouse.y;
     pbut = (int16_t)mouse.buttons;
+    macropoll();
 }
 
 // A confinement set with msetbounds reaches the record only with the next
