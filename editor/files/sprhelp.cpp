@@ -177,12 +177,13 @@ static int chooserow(int page, int last, int n)
             plat_mouse_poll();
         } while (indexrow(mouse.y) == i && !mouse.buttons);
         qxorbox(20, 20 + 8 * i, 300, 27 + 8 * i, 3);
-        if (mouse.buttons == 1) return i;
+        if (mouse.buttons == 1 && indexrow(mouse.y) == i) return i; // pressed on the row
     }
 }
 
 void showtopics(void)
 {
+    noclick(); // the press that opened the index must not choose a row of it
     FILE *f = openhelp();
     if (!f) {
         moff();
