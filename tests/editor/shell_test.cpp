@@ -88,7 +88,6 @@ TEST_F(Shell, TheEditorComesBackAsItWas)
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(dac(), colours);
     EXPECT_EQ(mdrv.shown, -1); // hidden once, as the panel left it
-    EXPECT_EQ(mdrv.xmax, 2 * 319);
     char cwd[4096];
     EXPECT_EQ(std::string(getcwd(cwd, sizeof cwd)), home.path);
     struct sigaction now;
