@@ -76,10 +76,11 @@ TEST_F(Cursor, TheDesignerTriesTheShapeAndSavesItOnS)
     uint64_t t = type(evs, 400, "CUR.C");
     evs.push_back({t + 10, 'k', ENTER, 0});
     static uint16_t during[32];
+    static uint64_t start;
+    start = hl_now();
     watch() = [] {
-        if (hl_now() == 60) memcpy(during, mdrv.masks, sizeof during);
+        if (hl_now() == start + 60) memcpy(during, mdrv.masks, sizeof during);
     };
-    uint64_t start = hl_now();
     play(evs);
     mouseshapemenu();
     EXPECT_GE(hl_now() - start, t); // it waited for the name

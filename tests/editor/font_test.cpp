@@ -107,6 +107,7 @@ TEST_F(Font, AFontPast65535BytesIsRefusedAndNothingWritten)
     EXPECT_EQ(errno, EFBIG);
     EXPECT_EQ(slurp(home.file("BIGGER.QFN")), "");
     EXPECT_EQ(pixel(10, 10), 5); // refused before anything is drawn
+    qfreesprites(sprites, 0, 127);
     for (int c = 0; c < 128; c++) sprites[c] = solid(80, 80, 1);
     EXPECT_EQ(create_font("BIGGER.QFN"), 0);
 }

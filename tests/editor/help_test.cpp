@@ -16,6 +16,7 @@ struct Help : ::testing::Test {
     {
         hl_buttons(0);
         fresh();
+        while (plat_kbhit()) plat_getkey(); // a key meant for a page that did not come
     }
     // A help file of topics 1..n titled "Topic k", each with `lines` lines.
     void numbered(int n, int lines = 2)

@@ -16,6 +16,7 @@ struct Macro : ::testing::Test {
     void SetUp() override
     {
         fresh();
+        while (plat_kbhit()) plat_getkey(); // a key would stop every replay
         macrostate = 0;
         macrorepeat = 1;
         lastb = -1; // as after an earlier recording
