@@ -191,7 +191,7 @@ void encodemem(benchmark::State &state, void (*enc)(qout *, block, const unsigne
     rate(state, (double)W * H);
 }
 
-void iffenc(qout *o, block b, const unsigned char *pal) { iffencode(o, b, pal); }
+void iffenc(qout *o, block b, const unsigned char *pal) { writeiff(o, b, pal); }
 
 void BM_encode_pcx(benchmark::State &s) { encode(s, "out.pcx", qsavepcx); }
 void BM_encode_bmp(benchmark::State &s) { encode(s, "out.bmp", qsavebmp); }

@@ -1,8 +1,7 @@
 // main.cpp - the program's entry: the backend linked in sets the host up,
 // then the editor runs.
+#include "shell/start.h"
 #include "platform.h"
-
-int sprmain(void);
 
 int main(int argc, char **argv)
 {

@@ -1,5 +1,7 @@
-// sprite.h - the editing state that every module of the editor shares, and
-// the editor's procedures that other modules call.
+// sprite.h - the editing state every module of the editor shares, the ids
+// of the tool panel's buttons and the bank's last slot.  What a module
+// offers the others is declared in its own header; state that only one
+// module uses is kept in that module.
 #pragma once
 
 #include "qmx5.h"
@@ -7,10 +9,81 @@
 #include <cstdint>
 
 //----------------------------------------------------------------------------
+// The bank's size and the panel's buttons
+//----------------------------------------------------------------------------
+enum { LASTSLOT = 2000 };               // slots 0 to LASTSLOT
+
+// The buttons of the tool panel: the one in column c (0 to 5), row r (0 to
+// 4) of bank b is 6r + c + 30b.  Ids 0 to 15 are drawing tools, used by
+// presses in the grid; the others are commands, run when pressed.
+enum {
+    T_PEN = 0,                          // bank 0
+    T_LINE = 1,
+    T_BOX = 2,
+    T_FBOX = 3,                         // filled box
+    T_CIRCLE = 4,
+    T_FCIRCLE = 5,
+    T_ELLIPSE = 6,
+    T_FELLIPSE = 7,
+    T_POLY = 8,                         // polygon
+    T_FPOLY = 9,
+    T_SPRAY = 10,
+    T_FILL = 11,
+    T_REPLACE = 12,                     // colour replace
+    T_PICK = 13,                        // pick a colour from the sprite
+    T_CUT = 14,
+    T_PASTE = 15,
+    T_HFLIP = 16,                       // mirror left-right
+    T_VFLIP = 17,                       // mirror top-bottom
+    T_ERASE = 18,
+    T_DELSLOT = 19,
+    T_INSSLOT = 20,
+    T_TEXT = 21,
+    T_PICTURE = 22,                     // picture load and save
+    T_DELALL = 23,                      // delete all sprites
+    T_CLEARPIC = 24,                    // clear the picture
+    T_UNDO = 25,
+    T_LOADBANK = 26,
+    T_SAVEBANK = 27,
+    T_QUIT = 28,                        // left in tool, ends the main loop
+    T_NEXTBANK = 29,                    // shows bank 1
+    T_ROTATE = 30,                      // bank 1: a quarter turn
+    T_FREEROT = 31,                     // free rotation
+    T_STRETCH = 32,                     // stretch the work image
+    T_STRETCHPIC = 33,                  // stretch the picture
+    T_GRAB = 34,                        // grab from the picture into the work buffer
+    T_STAMP = 35,                       // stamp onto the picture
+    T_COPYSPR = 36,                     // copy sprites
+    T_CURSOR = 37,                      // mouse cursor designer
+    T_GRIDGRAB = 38,
+    T_REMAP = 39,
+    T_GRABSLOT = 40,                    // grab into the current slot
+    T_PUTBACK = 41,                     // put back where grabbed
+    T_LOADANI = 42,
+    T_SAVEANI = 43,
+    T_ANIMATE = 44,
+    T_SHRINK = 45,
+    T_TRIM = 46,
+    T_TRIMALL = 47,
+    T_RECORD = 48,                      // macros: record, stop, replay, load, save
+    T_STOPMACRO = 49,
+    T_REPLAY = 50,
+    T_LOADMACRO = 51,
+    T_SAVEMACRO = 52,
+    T_FONT = 53,                        // sprites to font
+    T_NONE = 54,                        // no command
+    T_TITLE = 55,
+    T_SETUP = 56,
+    T_SHELL = 57,                       // DOS shell
+    T_MEMORY = 58,                      // free memory
+    T_PREVBANK = 59,                    // shows bank 0
+    T_COUNT = 60
+};
+
+//----------------------------------------------------------------------------
 // The work buffer and the sprite window
 //----------------------------------------------------------------------------
 extern unsigned char spr[64][64];       // work buffer, spr[x][y], column after column
-extern unsigned char buf[64][64];       // cut buffer, same layout
 extern int16_t sx, sy, rx, ry;          // sprite window, 1-based, inclusive
 extern int16_t corner;                  // corner a preview drag moves: 1 top-left, 2 bottom-right
 extern int32_t mag;                     // cell size of the grid
@@ -21,122 +94,29 @@ extern int16_t max, may;                // grid width and height in pixels
 //----------------------------------------------------------------------------
 extern uint8_t col, col2, drawc;        // left, right, and the press's colour
 extern int16_t excol[7];                // quick colours
-extern int16_t tool, toolbank;          // current tool (28 quits); panel half shown
+extern int16_t tool, toolbank;          // current tool (T_QUIT ends the loop); panel half shown
 extern int16_t px, py, pbut;            // the latest poll
 extern int16_t in_color_box;            // cursor hidden over the palette
-extern int16_t macrostate;              // 0 live, 1 recording, 2 replaying
-extern char outint[8];                  // text of the number fields
 
 //----------------------------------------------------------------------------
-// Bank, blocks, palette
+// Bank, screens, palette, icons
 //----------------------------------------------------------------------------
-extern int16_t snum, maxsprite;         // current slot, last slot number (2000)
-extern block sprites[2001];             // the sprite bank
-extern int16_t slide, oldslide;         // slot slider thumb
-extern int16_t copyfrom, copyend, copyto; // ranges of the copy dialog
-extern int32_t buffersize;              // chunk of copyfile
-extern block undo;                      // undo copy of the preview
-extern int16_t blx, bly, blw, blh;      // cut area
-extern int32_t smag;                    // cell size the cut was made at
-extern block background, clipboard;     // main-screen copy / screen save; picture buffer
+extern int16_t snum, maxsprite;         // current slot, last slot number (LASTSLOT)
+extern block sprites[LASTSLOT + 1];     // the sprite bank
+extern int16_t slide, oldslide;         // x of the slot slider's thumb: 200 + snum / 20
+extern block background, clipboard;     // main-screen copy and screen save; picture buffer
 extern unsigned char palette[768];      // the editor's palette
 extern block sprtools[90];              // the icon bank
-extern int16_t ans[81], ad[81];         // animation sequence
-extern char origpath[4096];             // directory at start, a whole host path
+
+//----------------------------------------------------------------------------
+// The editor's home and settings
+//----------------------------------------------------------------------------
+extern char origpath[4096];             // directory at start, a whole host path: the editor's own files
 extern uint32_t origdisk;               // drive at start
-extern int16_t dissolve[513];           // the reveal pattern
+extern int16_t coloroff;                // colour lock in force
+extern int16_t set_colorlock, set_sound, set_backup; // the settings of razozav.cfg
 
-//----------------------------------------------------------------------------
-// Settings
-//----------------------------------------------------------------------------
-extern int16_t spraysize, spraydelay;
-extern int16_t coloroff;
-extern int16_t set_colorlock, set_sound, set_backup;
-
-//----------------------------------------------------------------------------
-// Start-up and shutdown (sprmain)
-//----------------------------------------------------------------------------
-int sprmain(void);                      // start-up, main loop, shutdown
-void startup_detect(void);              // text-mode checks, report, first run
-void changepalette256(void);            // default.pal into palette and the DAC
-void make_dissolve(void);               // fills the reveal pattern
-
-//----------------------------------------------------------------------------
-// Grid, preview, pen, main loop (sprview)
-//----------------------------------------------------------------------------
-void readmouse(void);                   // the input poll
-void mainloop(void);                    // runs until tool is 28
-void drawsprite(void);                  // recompute mag, redraw the grid
-void drawcross(void);                   // window frame on the preview
-void erasecross(void);                  // repaint the frame lines from spr
-void sizelabels(void);                  // Width and Height values beside the grid
-void plotbig(int x, int y, int mode);   // one window cell: 0 restore, 1 show, 3 paint
-void getfromscreen(void);               // preview into spr
-void highlight_color(void);             // flicker round the swatch under the cursor
-void scrolls(int direction);            // whole buffer by one cell: 1 up 2 down 3 left 4 right
-void pen(void);                         // tool 0 in the grid
-void clampmouse(int x1, int y1, int x2, int y2); // px, py into a confinement rectangle
-
-//----------------------------------------------------------------------------
-// Main screen (sprscreen)
-//----------------------------------------------------------------------------
-void getbuttons(void);                  // icon bank sprite2.bin
-void drawmainscreen(void);              // the whole screen into background
-void makebuttons(void);                 // grid, panel, icons, colour boxes
-void drawcol(int which);                // colour box of col (1) or col2
-void drawtoolmark(int colour);          // rectangle round the current tool's button
-void bankswitch(void);                  // the other half of the tool panel
-void putthumb(int x);                   // slider thumb at x
-
-//----------------------------------------------------------------------------
-// Dispatcher and tool panel (sprdisp, sprpanel)
-//----------------------------------------------------------------------------
-void checkmouse(void);                  // one press, carried out to its end
-void toolpanel(void);                   // a press on the tool panel
-void pressbutton(int id);               // runs tool button id as if pressed
-void toolarge(void);                    // "Sprite is larger than 64x64!"
-
-//----------------------------------------------------------------------------
-// Slots and banks (sprslots)
-//----------------------------------------------------------------------------
-void newsprite(void);                   // slot strip and slot number
-void sliderupdate(void);                // thumb after snum changed
-void nextslot(void);
-void prevslot(void);
-void slider(void);
-void slotfield(void);
-void getslot(void);                     // Get: slot to work buffer
-void putslot(void);                     // Put: work buffer to slot
-void insert(void);
-void delete_slot(void);
-void deleteall(void);
-void copysprites(void);
-void loadbank(void);
-void savebank(void);
-int savesprites(const unsigned char *pal, const char *filename); // 0, or -1 with errno set
-int16_t copyfile(const char *source, const char *destination);  // 0, or 1 on failure
-int backupname(const char *filename, char *out, int size); // extension SPB; -1 when out is too small
-
-//----------------------------------------------------------------------------
-// Widgets (sprutil)
-//----------------------------------------------------------------------------
-int16_t hitbutton(int x1, int y1, int x2, int y2);
-void varrow(int x1, int y1, int x2, int y2, int direction, int size);
-int16_t yesno(const char *message);
-void messagebox(const char *message);
-void restoremouseshape(void);
-void qsound(int frequency);
-void beep(int frequency, int ms);       // qsound for ms milliseconds
-void coverscreen(void);                 // display into background
-void uncoverscreen(void);               // background back onto the display
-
-//----------------------------------------------------------------------------
-// Setup, configuration, title (sprsetup)
-//----------------------------------------------------------------------------
-int16_t find_config(void);
-void load_config(void);
-void save_config(void);
-void draw_setup(void);
-void check_config(void);
-void do_setup(void);
-void registerscreen(void);
+// The editing state as a fresh start has it: empty bank, all-zero buffer,
+// whole window, pen, colours 1 and 0.  The settings are razozav.cfg's
+// (default_config, load_config).  state.cpp
+void startstate(void);

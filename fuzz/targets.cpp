@@ -65,7 +65,7 @@ void picture(block (*decode)(const uint8_t *, size_t, unsigned char *), void (*e
 block blk3(const uint8_t *d, size_t n, unsigned char *) { return blkdecode(d, n); }
 block pak3(const uint8_t *d, size_t n, unsigned char *) { return pakdecode(d, n); }
 void pakenc3(qout *o, block b, const unsigned char *) { pakencode(o, b); }
-void iffenc3(qout *o, block b, const unsigned char *pal) { expect(iffencode(o, b, pal) == 0, "IFF writer out of memory"); }
+void iffenc3(qout *o, block b, const unsigned char *pal) { expect(writeiff(o, b, pal) == 0, "IFF writer out of memory"); }
 
 } // namespace
 
@@ -75,7 +75,7 @@ int fuzz_bank(const uint8_t *d, size_t n)
     unsigned char pal[768];
     bankdecode(d, n, pal, s, 0, 2000);
     qout o{};
-    bankencode(&o, pal, s, 0, 2000);
+    bankencode(&o, pal, s, 0, 2000, 0);
     static block t[2001];
     bankdecode(o.buf, o.len, pal, t, 0, 2000);
     for (int i = 0; i <= 2000; i++) expect(!s[i] == !t[i] && (!s[i] || samepixels(s[i], t[i])), "a written bank reads back differently");

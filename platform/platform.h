@@ -83,6 +83,23 @@ unsigned long plat_memfree(void);       // 0500h: largest free block in bytes
 int plat_lock(const void *addr, unsigned long len); // 0600h: 1 when locked
 
 //----------------------------------------------------------------------------
+// Large memory.  DOS had no such service: the host's virtual memory serves
+// the toolkit's loaders, whose sources and pictures run to megabytes.
+//----------------------------------------------------------------------------
+void *plat_bigalloc(size_t n);          // n zero bytes of fresh pages, huge pages where the host has them; null when out of memory
+void plat_bigfree(void *p, size_t n);   // gives back what plat_bigalloc(n) gave (null is fine)
+void plat_hugepages(void *p, size_t n); // asks for huge pages under n bytes of the program's own memory from p
+struct plat_view {                      // a file's bytes mapped into memory
+    void *base;                         // the mapping, null when there is none
+    size_t len;
+};
+// A read-only view of the len bytes of f's file from offset at, straight
+// from the page cache; null when the file cannot be mapped (not a plain
+// file, shorter than at + len).  plat_unmap gives it back.
+const unsigned char *plat_map(FILE *f, long at, size_t len, plat_view *v);
+void plat_unmap(plat_view *v);
+
+//----------------------------------------------------------------------------
 // DOS file services (int 21h)
 //----------------------------------------------------------------------------
 enum { PLAT_A_DIR = 0x10 };             // directory attribute bit

@@ -211,37 +211,11 @@ long libsize(void) { return srclen; }
 // from the page cache, which halves the cost of a large plain picture.
 static unsigned char *rdbuf;
 static size_t rdcap;
-static void *rdmap;
-static size_t rdmaplen;
-
-static void unmapsource(void)
-{
-    if (rdmap) munmap(rdmap, rdmaplen);
-    rdmap = nullptr;
-    rdmaplen = 0;
-}
-
-// Maps len bytes of f's file from offset at; null when it cannot.
-static unsigned char *mapsource(FILE *f, long at, size_t len)
-{
-    struct stat st;
-    int fd = fileno(f);
-    if (len < BIGBUF || fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
-    if ((unsigned long long)st.st_size < (unsigned long long)at + len) return nullptr;
-    long page = sysconf(_SC_PAGESIZE);
-    if (page <= 0) return nullptr;
-    long base = at - at % page;
-    size_t n = len + (size_t)(at - base);
-    void *m = mmap(nullptr, n, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, base);
-    if (m == MAP_FAILED) return nullptr;
-    rdmap = m;
-    rdmaplen = n;
-    return (unsigned char *)m + (at - base);
-}
+static plat_view rdmap;
 
 unsigned char *libread(const char *filename, size_t *n)
 {
-    unmapsource();
+    plat_unmap(&rdmap);
     FILE *f = libopen(filename);
     if (!f) return nullptr;
     long at = ftell(f);
@@ -249,7 +223,7 @@ unsigned char *libread(const char *filename, size_t *n)
     unsigned char *buf = nullptr;
     if (at >= 0 && end >= 0 && fseek(f, at, SEEK_SET) == 0) {
         size_t len = end > at ? (size_t)(end - at) : 0;
-        buf = mapsource(f, at, len);
+        if (len >= BIGBUF) buf = (unsigned char *)plat_map(f, at, len, &rdmap);
         if (!buf) {
             if (len > rdcap || !rdbuf) {
                 bigfree(rdbuf, rdcap);
@@ -266,7 +240,7 @@ unsigned char *libread(const char *filename, size_t *n)
 
 void libdone(void)
 {
-    unmapsource();
+    plat_unmap(&rdmap);
     if (rdcap <= 64u << 20) return;
     bigfree(rdbuf, rdcap);
     rdbuf = nullptr;

@@ -17,6 +17,16 @@ QMX_PATCH("loadspr", 1.0f);
 
 static const char signature[] = " Sprite File ";
 
+// The one test of the layout's signature: 1 when the n bytes at p begin
+// a sprite bank (a version, then the signature in any letter case).
+int banksig(const unsigned char *p, size_t n)
+{
+    if (n < 15) return 0;
+    for (int i = 0; i < 13; i++)
+        if (tolower(p[2 + i]) != tolower((unsigned char)signature[i])) return 0;
+    return 1;
+}
+
 // Frees the non-empty slots start..end and leaves the whole range null.
 void qfreesprites(block *sprites, int start, int end)
 {
@@ -32,11 +42,10 @@ void qfreesprites(block *sprites, int start, int end)
 // pixels were not read.
 int bankdecode(const unsigned char *p, size_t n, unsigned char *palette, block *sprites, int start, int end)
 {
+    if (!banksig(p, n)) return 0;
     qin s = inopen(p, n);
     unsigned version = in16(&s);
-    for (int i = 0; i < 13; i++)
-        if (tolower(in8(&s)) != tolower((unsigned char)signature[i])) return 0;
-    if (s.short_) return 0;
+    inskip(&s, 13);
     inbytes(&s, palette, 768); // a short palette keeps the entries it does not reach
     int last = (int16_t)in16(&s);
     if (s.short_) return 0;
@@ -71,12 +80,25 @@ int qloadsprites(unsigned char *palette, const char *filename, block *sprites, i
     return 0;
 }
 
-// Writes slots start..end: flags of 0 below start, records from start up to
-// the last non-empty slot of 0..end.
-void bankencode(qout *o, const unsigned char *palette, block *sprites, int start, int end)
+// 1 when the file holds a sprite bank, 0 when it holds something else, -1
+// when it cannot be opened (errno says why).  Opened as the loaders open.
+int qchecksprites(const char *filename)
+{
+    FILE *f = libopen(filename);
+    if (!f) return -1;
+    unsigned char head[15];
+    size_t got = fread(head, 1, sizeof head, f);
+    fclose(f);
+    return banksig(head, got);
+}
+
+// The one writer of the layout.  Slots start..end: flags of 0 below start,
+// records from start up to the last non-empty slot of 0..end; emptylast is
+// the last slot number of a bank without sprites.
+void bankencode(qout *o, const unsigned char *palette, block *sprites, int start, int end, int emptylast)
 {
     if (start < 0) start = 0;
-    int last = 0;
+    int last = emptylast;
     for (int i = 0; i <= end; i++)
         if (sprites[i]) last = i;
     out16(o, 4);
@@ -94,6 +116,19 @@ void bankencode(qout *o, const unsigned char *palette, block *sprites, int start
 int qsavesprites(const unsigned char *palette, const char *filename, block *sprites, int start, int end)
 {
     qout o{};
-    bankencode(&o, palette, sprites, start, end);
+    bankencode(&o, palette, sprites, start, end, 0);
     return outcommit(&o, filename) ? -1 : 0;
+}
+
+// The layout on a file the caller opened and replaces the target with
+// itself.  0, or -1 when a write failed or memory ran out (errno says why).
+int qwritesprites(FILE *f, const unsigned char *palette, block *sprites, int start, int end, int emptylast)
+{
+    qout o{};
+    bankencode(&o, palette, sprites, start, end, emptylast);
+    int ok = !o.nomem && (o.len == 0 || fwrite(o.buf, 1, o.len, f) == o.len);
+    int err = o.nomem ? ENOMEM : errno;
+    outfree(&o);
+    errno = err;
+    return ok ? 0 : -1;
 }

@@ -15,10 +15,6 @@
 #include <cstring>
 #include <string>
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 // Largest width or height a reader accepts (block sizes are signed 16-bit).
 // Fuzzing builds lower it to keep each input fast.
 #ifndef QMX_MAXDIM
@@ -29,23 +25,20 @@
 // Input
 //----------------------------------------------------------------------------
 
-// Large buffers come straight from the system, marked for huge pages, so
-// that a picture of many megabytes costs a few page faults, not thousands.
+// Large buffers come straight from the system, on huge pages, so that a
+// picture of many megabytes costs a few page faults, not thousands.
 enum { BIGBUF = 1 << 21 };
 
 // A buffer of n bytes for bigfree; null when out of memory.
 inline unsigned char *bigalloc(size_t n)
 {
     if (n < BIGBUF) return (unsigned char *)malloc(n ? n : 1);
-    void *p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
-    madvise(p, n, MADV_HUGEPAGE);
-    return (unsigned char *)p;
+    return (unsigned char *)plat_bigalloc(n);
 }
 inline void bigfree(unsigned char *p, size_t n)
 {
     if (n < BIGBUF) free(p);
-    else if (p) munmap(p, n);
+    else plat_bigfree(p, n);
 }
 
 // The whole source of a loader in memory: a library member from its data
@@ -127,7 +120,7 @@ inline block newpic(int w, int h)
     if (n + 5 < BIGBUF) {
         b = (block)malloc(n + 5);
     } else if (posix_memalign((void **)&b, BIGBUF, n + 5) == 0) {
-        madvise(b, (n + 5) & ~(size_t)(BIGBUF - 1), MADV_HUGEPAGE);
+        plat_hugepages(b, (n + 5) & ~(size_t)(BIGBUF - 1));
     } else {
         b = nullptr;
     }
@@ -228,8 +221,9 @@ inline int outcommit(qout *o, const char *filename)
 // The formats on memory (the loaders read the source with libread and call
 // these; the savers gather the file in a qout and commit it)
 //----------------------------------------------------------------------------
+int banksig(const unsigned char *p, size_t n); // 1 when p begins a sprite bank
 int bankdecode(const unsigned char *p, size_t n, unsigned char *palette, block *sprites, int start, int end);
-void bankencode(qout *o, const unsigned char *palette, block *sprites, int start, int end);
+void bankencode(qout *o, const unsigned char *palette, block *sprites, int start, int end, int emptylast);
 block blkdecode(const unsigned char *p, size_t n);
 block pakdecode(const unsigned char *p, size_t n);
 void pakencode(qout *o, block b);
@@ -239,4 +233,4 @@ block celdecode(const unsigned char *p, size_t n, unsigned char *palette);
 block bmpdecode(const unsigned char *p, size_t n, unsigned char *palette);
 void bmpencode(qout *o, block b, const unsigned char *palette);
 block iffdecode(const unsigned char *p, size_t n, unsigned char *palette);
-int iffencode(qout *o, block b, const unsigned char *palette); // 0, or 3 when out of memory
+int writeiff(qout *o, block b, const unsigned char *palette); // 0, or 3 when out of memory

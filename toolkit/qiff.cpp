@@ -38,7 +38,7 @@ static void makespread(void)
 // -1 when a code would run past the end of the row (nothing is stored
 // beyond it).  Past the end of the data every code reads as a run of two
 // bytes of 255.
-static int readiffline(unsigned char *row, qin *s, int length)
+static int readline(unsigned char *row, qin *s, int length)
 {
     int x = 0;
     const unsigned char *p = s->p;
@@ -154,7 +154,7 @@ static block unpackiff(qin *s, iffinfo *f, unsigned char *palette)
             for (int y = 0; y < f->height; y++) {
                 unsigned char *out = b + 4 + (size_t)y * f->width;
                 unsigned char *in = planar ? row : out;
-                int got = compression ? readiffline(in, s, f->rowlength) : inbytes(s, in, (size_t)f->rowlength) ? f->rowlength : -1;
+                int got = compression ? readline(in, s, f->rowlength) : inbytes(s, in, (size_t)f->rowlength) ? f->rowlength : -1;
                 if (got != f->rowlength) {
                     qfreeblock(b);
                     free(row);
@@ -183,7 +183,7 @@ block qloadiff(const char *filename, unsigned char *palette)
 
 // Encodes one row of length bytes into d (room for 2 x length + 2 bytes) as
 // ByteRun1; returns the bytes written, made even with the no-op code 128.
-static size_t writeiffline(unsigned char *d, const unsigned char *row, int length)
+static size_t writeline(unsigned char *d, const unsigned char *row, int length)
 {
     unsigned char *start = d;
     int c = 0, ps = 0, pn = 0; // pending literals: pn bytes from ps
@@ -218,7 +218,8 @@ static size_t writeiffline(unsigned char *d, const unsigned char *row, int lengt
     return (size_t)(d - start);
 }
 
-int iffencode(qout *o, block b, const unsigned char *palette)
+// The whole picture as a compressed 8-plane PBM: 0, or 3 when out of memory.
+int writeiff(qout *o, block b, const unsigned char *palette)
 {
     int w = blockw(b), h = blockh(b), even = (w + 1) & ~1;
     outbytes(o, "FORM\0\0\0\0PBM ", 12);
@@ -251,7 +252,7 @@ int iffencode(qout *o, block b, const unsigned char *palette)
         if (w & 1) row[w] = 0;
         unsigned char *d = outroom(o, 2 * (size_t)even + 2);
         if (!d) break;
-        o->len += writeiffline(d, row, even);
+        o->len += writeline(d, row, even);
     }
     free(row);
     if (o->nomem) return 3;
@@ -266,7 +267,7 @@ int iffencode(qout *o, block b, const unsigned char *palette)
 int qsaveiff(const char *filename, block b, const unsigned char *palette)
 {
     qout o{};
-    if (iffencode(&o, b, palette)) {
+    if (writeiff(&o, b, palette)) {
         outfree(&o);
         return 3;
     }

@@ -85,7 +85,7 @@ void qcopyscreen(int x1, int y1, int x2, int y2, block source, int destx, int de
 void putxray(unsigned char *dest, const unsigned char *src, int n); // row copy skipping zeros
 
 //----------------------------------------------------------------------------
-// Pixels and shapes (qpixel, qline, qbox, qxor)
+// Pixels, shapes and the raised button (qpixel, qline, qbox, qxor)
 //----------------------------------------------------------------------------
 void qputpixel(int x, int y);           // clipped pixel in currentcolor
 void qfastputpixel(int x, int y);       // unchecked pixel
@@ -96,6 +96,7 @@ void qrectangle(int x1, int y1, int x2, int y2); // outline as four lines
 void qbar(int x1, int y1, int x2, int y2);       // filled rectangle, clipped
 void qxorbox(int x1, int y1, int x2, int y2, int colour); // XOR a clipped rectangle
 void qcls(int colour);                  // fill the whole destination
+void qbutt(int x1, int y1, int x2, int y2);      // raised button, corners in any order; keeps currentcolor
 
 //----------------------------------------------------------------------------
 // Palette registers (qmx5)
@@ -189,18 +190,19 @@ void mouseevent(int mask, int buttons, int cx, int dx); // the driver's call-bac
 void cbc_end(void);
 
 //----------------------------------------------------------------------------
-// File selector (qfile).  Draws its panel with the editor's qbutt.
+// File selector (qfile)
 //----------------------------------------------------------------------------
 extern qmxfont filefont;
 char *qfilesel(const char *extension, const char *title, int x, int y, block background);
 int qeditstring(int x, int y, int colour, qmxfont font, int maxlength, char *buffer);
-void qbutt(int x1, int y1, int x2, int y2); // supplied by the application
 
 //----------------------------------------------------------------------------
 // Sprite bank files (loadspr)
 //----------------------------------------------------------------------------
 int qloadsprites(unsigned char *palette, const char *filename, block *sprites, int start, int end);
 int qsavesprites(const unsigned char *palette, const char *filename, block *sprites, int start, int end);
+int qwritesprites(FILE *f, const unsigned char *palette, block *sprites, int start, int end, int emptylast); // onto an open file: 0, or -1 (errno)
+int qchecksprites(const char *filename); // 1 a sprite bank, 0 another file, -1 cannot be opened (errno)
 void qfreesprites(block *sprites, int start, int end);
 
 //----------------------------------------------------------------------------

@@ -19,7 +19,7 @@ static int loadbank(const char *path, unsigned char *pal)
     size_t n = 0;
     unsigned char *p = readfile(path, &n);
     if (!p) return fail(path, "cannot read: %s", strerror(errno)), 0;
-    int bank = n >= 15 && !strncasecmp((const char *)p + 2, " Sprite File ", 13);
+    int bank = banksig(p, n);
     if (bank) bankdecode(p, n, pal, slots, 0, MAXSLOT);
     free(p);
     if (!bank) return fail(path, "not a sprite bank"), 0;

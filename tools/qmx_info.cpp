@@ -78,7 +78,7 @@ static int describe(const char *path, const unsigned char *p, size_t n)
         int type = p[25] <= 6 ? p[25] : 1;
         snprintf(buf, sizeof buf, "PNG, %u x %u, %s, %d bits per sample", get32be(p + 16), get32be(p + 20), types[type], p[24]);
         what = buf;
-    } else if (n >= 15 && !strncasecmp((const char *)p + 2, " Sprite File ", 13)) {
+    } else if (banksig(p, n)) {
         static block s[32768];
         bankdecode(p, n, pal, s, 0, 32767);
         int used = 0, last = -1;

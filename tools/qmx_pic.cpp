@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <string>
+#include <unistd.h>
 
 static const struct { const char *ext; int kind; } exts[] = {
     {"pcx", PIC_PCX}, {"cel", PIC_CEL}, {"bmp", PIC_BMP}, {"lbm", PIC_IFF}, {"iff", PIC_IFF},

@@ -6,10 +6,7 @@ namespace {
 
 using namespace ed;
 
-struct Disp : ::testing::Test {
-    void SetUp() override { fresh(); }
-    void TearDown() override { fresh(); }
-};
+struct Disp : Editor {};
 
 TEST_F(Disp, PalettePicksByButtonAndBounds)
 {
@@ -37,21 +34,21 @@ TEST_F(Disp, SwapAndQuickColours)
     col = 10;
     col2 = 20;
     play({{5, 'b', 0, 0}});
-    press(53, 174);
+    press(SWAP);
     EXPECT_EQ(col, 20);
     EXPECT_EQ(col2, 10);
     EXPECT_EQ(pixel(20, 188), 20);
     EXPECT_EQ(pixel(100, 188), 10);
     EXPECT_EQ(mouse.buttons, 0); // waited for the release
 
-    press(52, 174); // the swap's border: not the swap
+    press(SWAP.x1, 174); // the swap's border: not the swap
     EXPECT_EQ(col, 20);
 
     // quick colours 0..6 start as colours 0..6; the left button takes one
     for (int i = 0; i < 7; i++) EXPECT_EQ(pixel(140 + 12 * i, 110), i);
-    press(134 + 12 * 3 + 5, 110);
+    press(quickslot(3));
     EXPECT_EQ(col, 3);
-    press(140, 103); // above the strip
+    press(140, quickslot(0).y1 - 1); // above the strip
     EXPECT_EQ(col, 3);
 }
 
@@ -67,7 +64,7 @@ TEST_F(Disp, DraggingCornerTwoToThePreviewsEndGivesTheWholeBuffer)
     EXPECT_EQ(mouse.buttons, 0);
 
     // corner 1 cannot pass corner 2: confined to (236, 2)-(rx + 235, ry + 1)
-    press(250, 73); // corner button 1
+    press(CORNERBUTTON[0]);
     hl_buttons(0);
     EXPECT_EQ(corner, 1);
     EXPECT_EQ(pixel(234, 70), 253); // its mark
@@ -122,7 +119,7 @@ TEST_F(Disp, TypedSizesAreForcedIntoOneToSixtyFour)
             uint64_t t = 10;
             for (int k : c.keys) evs.push_back({t += 10, 'k', k, 0});
             play(evs);
-            press(295, field ? 97 : 89);
+            press(field ? HEIGHTFIELD : WIDTHFIELD);
             int16_t first = field ? sy : sx, last = field ? ry : rx;
             EXPECT_EQ(first, 1);
             EXPECT_EQ(last, c.size) << "field " << field << " case " << &c - cases;
@@ -136,22 +133,22 @@ TEST_F(Disp, ScrollButtonsRepeatOnlyWithTheRightButton)
     // left: one scroll per click, and the call waits for the release
     play({{50, 'b', 0, 0}});
     uint64_t t = hl_now();
-    press(305, 30); // left arrow
+    press(SCROLLBUTTON[2]); // left
     EXPECT_GE(hl_now() - t, 49u);
     EXPECT_EQ(spr[63][0], 9);
     // right: the call returns with the button held, so the main loop calls
     // it again at its next pass
-    press(313, 30, 2); // right arrow
+    press(SCROLLBUTTON[3], 2); // right
     EXPECT_EQ(mouse.buttons, 2);
     EXPECT_EQ(spr[0][0], 9);
-    press(313, 30, 2);
+    press(SCROLLBUTTON[3], 2);
     EXPECT_EQ(spr[1][0], 9);
     hl_buttons(0);
     play({{5, 'b', 0, 0}});
-    press(309, 10); // up
+    press(SCROLLBUTTON[0]); // up
     EXPECT_EQ(spr[1][63], 9);
     play({{5, 'b', 0, 0}});
-    press(309, 50); // down
+    press(SCROLLBUTTON[1]); // down
     EXPECT_EQ(spr[1][0], 9);
     press(301, 30); // the border between the buttons: nothing
     EXPECT_EQ(spr[1][0], 9);

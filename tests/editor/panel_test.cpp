@@ -24,15 +24,17 @@ struct Panel : ::testing::Test {
     }
 };
 
-// A press in the middle of the button of tool id, which the panel shows.
+// Where the button of tool id lies in the panel that shows it.
+place button(int id) { return toolhit(id % 6, id % 30 / 6); }
+
+// A press in the middle of the button of tool id.
 void hit(int id, int buttons = 1)
 {
-    int c = id % 6, r = id % 30 / 6;
     play({{5, 'b', 0, 0}});
-    press(134 + 15 * c + 6, 4 + 20 * r + 8, buttons);
+    press(button(id), buttons);
 }
 
-bool marked(int id) { return pixel(133 + 15 * (id % 6), 4 + 20 * (id % 30 / 6) + 5) == 253; }
+bool marked(int id) { return pixel(toolarea(id % 6, id % 30 / 6).x1, button(id).y1 + 5) == 253; }
 
 TEST_F(Panel, CommandsGiveTheSelectionBackOrKeepIt)
 {
@@ -122,8 +124,7 @@ TEST_F(Panel, DialogsShowTheCursorWhileTheyWait)
         uint64_t at = hl_now() + 1000;
         watchcursor(at);
         play(std::vector<ev>{{5, 'b', 0, 0}} + click(1500, c.x, c.y));
-        int col = c.id % 6, row = c.id % 30 / 6;
-        press(134 + 15 * col + 6, 4 + 20 * row + 8);
+        press(button(c.id));
         EXPECT_EQ(cursorat(), 0) << "button " << c.id;
         EXPECT_EQ(mdrv.shown, 0) << "button " << c.id;
         EXPECT_GE(hl_now(), at + 500) << "button " << c.id; // it did wait for the answer
@@ -135,7 +136,7 @@ TEST_F(Panel, CancellingTheQuitQuestionSelectsThePen)
     tool = 7;
     std::vector<uint8_t> screen(plat_vram(), plat_vram() + 64000);
     play(click(0, 199, 92) + click(300, 200, 104));
-    press(199, 92);
+    press(button(T_QUIT));
     EXPECT_EQ(tool, 0);
     EXPECT_TRUE(marked(0));
     EXPECT_FALSE(marked(7));

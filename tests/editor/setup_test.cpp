@@ -2,8 +2,11 @@
 // and the quit question asked for by the host.
 #include "edtest.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +24,7 @@ struct Setup : ::testing::Test {
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
         ASSERT_EQ(chdir(dir.c_str()), 0);
+        snprintf(origpath, sizeof origpath, "%s", dir.c_str()); // the editor started here
     }
     void TearDown() override
     {
@@ -79,6 +83,43 @@ TEST_F(Setup, TogglesFlipToZeroOrOneAndOnlySaveConfigWrites)
     play(click(10, 136, 88) + click(100, 60, 184));
     check_config();
     EXPECT_EQ(cfgbytes(), std::string("\1\0\1\0\1\0", 6));
+}
+
+// The configuration is the start-up folder's, wherever the file selector
+// has moved the current folder since; one that cannot be written says why
+// and keeps the old file.
+TEST_F(Setup, ConfigLivesInTheStartFolderAndAFailedSaveSaysWhy)
+{
+    ASSERT_EQ(mkdir("sub", 0755), 0);
+    ASSERT_EQ(chdir("sub"), 0);
+    set_sound = 0;
+    ASSERT_EQ(save_config(), 0);
+    EXPECT_EQ(cfgbytes(), ""); // nothing in the folder moved into
+    EXPECT_EQ(find_config(), 1);
+    set_sound = 9;
+    load_config();
+    EXPECT_EQ(set_sound, 0);
+    ASSERT_EQ(chdir(".."), 0);
+    EXPECT_EQ(cfgbytes(), std::string("\0\0\0\0\1\0", 6));
+
+    ASSERT_EQ(chmod("razozav.cfg", 0444), 0);
+    EXPECT_EQ(save_config(), -1);
+    EXPECT_EQ(errno, EACCES);
+    draw_setup();
+    // SOUND back on, SAVE CONFIG, and a picture while the failure shows
+    play(click(10, 136, 102) + click(100, 60, 184) + std::vector<ev>{{1100, 's', 0, 0}});
+    snaps().clear();
+    EXPECT_EQ(check_config(), 1);
+    ASSERT_EQ(snaps().size(), 1u);
+    const std::vector<uint8_t> &v = snaps()[0].screen;
+    // "Save failed: Permission denied", 240 pixels: the panel's outline at
+    // x 31 and 289, its text in 255
+    EXPECT_EQ(pixel(v, 31, 100), 0);
+    EXPECT_EQ(pixel(v, 289, 100), 0);
+    EXPECT_TRUE(std::count(v.begin() + 97 * 320 + 40, v.begin() + 97 * 320 + 280, 255) > 20);
+    EXPECT_EQ(cfgbytes(), std::string("\0\0\0\0\1\0", 6));
+    EXPECT_EQ(set_sound, 1); // in force for the rest of the run all the same
+    EXPECT_EQ(memcmp(mdrv.masks, qmxnormalcursor, sizeof mdrv.masks), 0);
 }
 
 TEST_F(Setup, TitleTakesAsLongWithoutSoundAndRestoresTheScreen)

@@ -15,19 +15,7 @@ namespace {
 
 using namespace ed;
 
-struct Slots : ::testing::Test {
-    void SetUp() override { fresh(); }
-    void TearDown() override { fresh(); }
-};
-
-// Any pixel of colour c in the rectangle.
-bool shows(int x1, int y1, int x2, int y2, int c)
-{
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++)
-            if (pixel(x, y) == c) return true;
-    return false;
-}
+struct Slots : Editor {};
 
 TEST_F(Slots, StripShowsCrossesBeyondTheBankEmptySlotsAndSprites)
 {
@@ -68,7 +56,7 @@ TEST_F(Slots, StepsStopAtTheEndsAndTheRightButtonRepeats)
         EXPECT_EQ(snum, c.to);
         EXPECT_EQ(slide, 200 + c.to / 20);
     }
-    press(310, 124, 2); // still held: the next pass steps again
+    press(NEXTBUTTON, 2); // still held: the next pass steps again
     EXPECT_EQ(snum, 7);
 }
 
@@ -109,7 +97,7 @@ TEST_F(Slots, SlotFieldTakesDigitsUpToTheLastSlot)
         uint64_t t = type(evs, 20, c.typed);
         evs.push_back({t + 10, 'k', ENTER, 0});
         play(evs);
-        press(295, 104);
+        press(SLOTFIELD);
         EXPECT_EQ(snum, c.snum) << c.typed;
         EXPECT_EQ(slide, 200 + c.snum / 20);
     }
@@ -120,7 +108,7 @@ TEST_F(Slots, GetTakesASpriteIntoTheBufferCorner)
     memset(spr, 9, sizeof spr);
     sprites[0] = pattern(10, 20, 1);
     play({{5, 'b', 0, 0}});
-    press(145, 124);
+    press(GETBUTTON);
     EXPECT_EQ(sx, 1);
     EXPECT_EQ(sy, 1);
     EXPECT_EQ(rx, 10);
@@ -138,7 +126,7 @@ TEST_F(Slots, GetTakesASpriteIntoTheBufferCorner)
     sprites[0] = pattern(65, 3, 1);
     uint64_t t = hl_now();
     play({{5, 'b', 0, 0}});
-    press(145, 124);
+    press(GETBUTTON);
     EXPECT_GE(hl_now() - t, 2000u);
     EXPECT_EQ(spr[0][0], 1);
     EXPECT_EQ(rx, 10);
@@ -147,7 +135,7 @@ TEST_F(Slots, GetTakesASpriteIntoTheBufferCorner)
     qfreeblock(sprites[0]);
     sprites[0] = qallocblock(0, 5);
     play({{5, 'b', 0, 0}});
-    press(145, 124);
+    press(GETBUTTON);
     EXPECT_EQ(rx, 10);
     EXPECT_EQ(ry, 20);
 }
@@ -166,7 +154,7 @@ TEST_F(Slots, PutStoresTheWindowAsAnIndependentBlock)
     snum = 4;
     sprites[4] = pattern(2, 2, 1);
     play({{5, 'b', 0, 0}});
-    press(170, 124);
+    press(PUTBUTTON);
     block b = sprites[4];
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(qgetblockwidth(b), 5);
@@ -416,9 +404,11 @@ TEST_F(Files, CopyFileCopiesEveryChunkAndFailsCleanly)
         ASSERT_EQ(copyfile(path("a").c_str(), path("b").c_str()), 0);
         EXPECT_EQ(slurp(path("b")), data) << n;
     }
-    EXPECT_EQ(copyfile(path("none").c_str(), path("c").c_str()), 1);
+    EXPECT_EQ(copyfile(path("none").c_str(), path("c").c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(slurp(path("c")), "<missing>");
-    EXPECT_EQ(copyfile(path("a").c_str(), path("nodir/c").c_str()), 1);
+    EXPECT_EQ(copyfile(path("a").c_str(), path("nodir/c").c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
 }
 
 // Types a name into the file selector when it opens.

@@ -7,10 +7,7 @@ namespace {
 
 using namespace ed;
 
-struct View : ::testing::Test {
-    void SetUp() override { fresh(); }
-    void TearDown() override { fresh(); }
-};
+struct View : Editor {};
 
 // Fills the buffer with a pattern without zeros and shows it everywhere.
 void patternbuffer()

@@ -1,38 +1,14 @@
-// The editor's widgets: the raised button, the arrow, the hit test, the
-// question box and the message panel with its wait cursor.
+// The editor's widgets: the arrow, the hit test, the question box and the
+// message panels with their wait cursor.
 #include "edtest.h"
+
+#include <algorithm>
 
 namespace {
 
 using namespace ed;
 
-struct Widgets : ::testing::Test {
-    void SetUp() override { fresh(); }
-    void TearDown() override { fresh(); }
-};
-
-std::vector<uint8_t> screen() { return std::vector<uint8_t>(plat_vram(), plat_vram() + 64000); }
-
-TEST_F(Widgets, RaisedButtonInAnyCornerOrderKeepsTheColour)
-{
-    qcls(7);
-    qsetcolor(42);
-    qbutt(10, 10, 5, 5);
-    EXPECT_EQ(currentcolor, 42);
-    std::vector<uint8_t> reversed = screen();
-    qcls(7);
-    qbutt(5, 5, 10, 10);
-    EXPECT_EQ(screen(), reversed);
-    struct {
-        int x, y, c;
-    } pixels[] = {
-        {4, 4, 0},   {11, 11, 0}, {4, 11, 0},  {11, 4, 0},  // outline one pixel outside
-        {5, 5, 254}, {5, 10, 254}, {10, 5, 254}, {10, 10, 255}, // corners
-        {7, 5, 253}, {5, 7, 253}, {7, 10, 255}, {10, 7, 255}, // edges
-        {7, 7, 254}, {12, 7, 7},                               // face; outside untouched
-    };
-    for (auto &p : pixels) EXPECT_EQ(pixel(p.x, p.y), p.c) << p.x << "," << p.y;
-}
+struct Widgets : Editor {};
 
 TEST_F(Widgets, HitTestIsStrictAndReadsTheMouseRecord)
 {
@@ -116,6 +92,64 @@ TEST_F(Widgets, MessagePanelIsCentredAndSetsTheWaitCursor)
     EXPECT_EQ(mdrv.masks[17], 0x7800);
     restoremouseshape();
     EXPECT_EQ(memcmp(mdrv.masks, qmxnormalcursor, sizeof mdrv.masks), 0);
+}
+
+// Pixels of colour 255 in the rectangle.
+int lit(int x1, int y1, int x2, int y2)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) n += pixel(x, y) == 255;
+    return n;
+}
+
+// The glyph pixels of a text in the built-in font (a blank has none).
+int glyphpixels(const std::string &text)
+{
+    block b = qallocblock(8 * (int)text.size() + 8, 8);
+    qsetscreen(b);
+    qtextcolor(255);
+    qtexttransparent(0);
+    qouttextxy(0, 0, nullptr, text.c_str());
+    qnormscreen();
+    int n = 0;
+    for (int i = 0; i < qgetblockwidth(b) * 8; i++) n += b[4 + i] == 255;
+    qfreeblock(b);
+    return n;
+}
+
+// Failures name their reason on a panel that fits the screen, centred: on
+// one line when it fits, else the reason below, broken into lines; no
+// character of it is lost, not even of a word longer than a line.
+TEST_F(Widgets, FailurePanelsFitTheScreenAndStayCentred)
+{
+    std::vector<std::string> reasons = {std::string(60, 'x')};
+    for (int e = 1; e < 134; e++) reasons.push_back(strerror(e));
+    int tall = 0;
+    for (const std::string &why : reasons)
+        for (const char *what : {"Load failed", "Save failed"}) {
+            qcls(7);
+            uint64_t t = hl_now();
+            failmessage(what, why.c_str());
+            EXPECT_GE(hl_now() - t, 2000u);
+            int left = 320, right = -1, top = 200, bottom = -1;
+            for (int x = 0; x < 320; x++)
+                if (pixel(x, 100) != 7) left = std::min(left, x), right = std::max(right, x);
+            for (int y = 0; y < 200; y++)
+                if (pixel(160, y) != 7) top = std::min(top, y), bottom = std::max(bottom, y);
+            ASSERT_GE(left, 0) << why;
+            EXPECT_GT(left, 0) << why; // the panel ends short of the screen's edges
+            EXPECT_EQ(left + right, 320) << why; // centred on (160, 100)
+            EXPECT_LE(top + bottom - 200, 1) << why;
+            EXPECT_GE(top + bottom - 200, 0) << why;
+            bool wide = (strlen(what) + 2 + why.size()) * 8 > 300;
+            EXPECT_EQ(top < 91, wide) << why; // more lines make the panel taller
+            tall += wide;
+            // the outline, then the face: its 255 pixels are the text's
+            EXPECT_EQ(lit(left + 2, top + 2, right - 3, bottom - 3), glyphpixels(std::string(what) + ":" + why)) << why;
+            restoremouseshape();
+        }
+    EXPECT_GT(tall, 10); // "No such file or directory" among them
 }
 
 } // namespace

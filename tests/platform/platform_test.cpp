@@ -143,9 +143,9 @@ TEST_F(Dir, NewFilesReplaceOldOnesOnlyWhenComplete)
     fclose(f);
     auto contents = [](const char *n) {
         std::string s;
-        if (FILE *f = fopen(n, "rb")) {
-            for (int c; (c = fgetc(f)) != EOF;) s += (char)c;
-            fclose(f);
+        if (FILE *in = fopen(n, "rb")) {
+            for (int c; (c = fgetc(in)) != EOF;) s += (char)c;
+            fclose(in);
         }
         return s;
     };

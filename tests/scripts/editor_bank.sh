@@ -55,7 +55,8 @@ dump after.dump
 $QUIT
 END
 check "status" "$status" 0
-check "missing file: message box" "$(px gone.dump 10 106 300 106)" "254 254"
+# the panel and the screen's own edges: the reason on a line of its own
+check "missing file: message box" "$(px gone.dump 60 112 260 112 0 100 319 100)" "254 254 253 255"
 check "not a bank: message box" "$(px notbank.dump 40 106 280 106)" "254 254"
 check "the bank is kept, shown in the strip" "$(px after.dump 186 133)" "1"
 
@@ -76,7 +77,7 @@ $QUIT
 END
 check "status" "$status" 0
 check "no backup with backups off" "$(ls X.SPB 2>&1 >/dev/null | wc -l) $(bank X.SPR)" "1 last 2000"
-check "failure message box" "$(px failed.dump 10 106 300 106)" "254 254"
+check "failure message box" "$(px failed.dump 60 112 260 112 0 100 319 100)" "254 254 253 255"
 check "the folder in the way is still a folder" "$([ -d NODIR.SPR ] && echo yes)" yes
 check "no temporary files left" "$(ls | grep -c tmp)" 0
 

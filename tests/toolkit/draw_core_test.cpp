@@ -1,7 +1,9 @@
-// Blocks, clipping and the basic primitives, on the emulated display and on
-// off-screen blocks.
+// Blocks, clipping, the basic primitives and the raised button, on the
+// emulated display and on off-screen blocks.
 #include "qmx5.h"
 #include "platform.h"
+#include "support/display.h"
+#include "support/probes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +13,10 @@
 
 namespace {
 
-struct Core : ::testing::Test {
+struct Core : Display {
     void SetUp() override
     {
-        vga256();
-        qnormscreen();
-        qcls(0);
+        Display::SetUp();
         qsetcolor(7);
     }
     // every pixel of the display set to a non-zero value, as (x, y) pairs
@@ -347,6 +347,27 @@ TEST_F(Core, ClearIgnoresTheClip)
     qcls(5);
     EXPECT_EQ(qgetpixel(319, 199), 5);
     EXPECT_EQ(qgetpixel(0, 0), 5);
+}
+
+TEST_F(Core, RaisedButtonInAnyCornerOrderKeepsTheColour)
+{
+    qcls(7);
+    qsetcolor(42);
+    qbutt(10, 10, 5, 5);
+    EXPECT_EQ(currentcolor, 42);
+    std::vector<uint8_t> reversed = probe::screen();
+    qcls(7);
+    qbutt(5, 5, 10, 10);
+    EXPECT_EQ(probe::screen(), reversed);
+    struct {
+        int x, y, c;
+    } pixels[] = {
+        {4, 4, 0},   {11, 11, 0}, {4, 11, 0},  {11, 4, 0},  // outline one pixel outside
+        {5, 5, 254}, {5, 10, 254}, {10, 5, 254}, {10, 10, 255}, // corners
+        {7, 5, 253}, {5, 7, 253}, {7, 10, 255}, {10, 7, 255}, // edges
+        {7, 7, 254}, {12, 7, 7},                               // face; outside untouched
+    };
+    for (auto &p : pixels) EXPECT_EQ(probe::pixel(p.x, p.y), p.c) << p.x << "," << p.y;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // seed's colour inside the clipping rectangle.
 #include "qmx5.h"
 #include "platform.h"
+#include "support/display.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,7 @@ std::vector<char> reference_region(const unsigned char *px, int w, int h, int x,
     return in;
 }
 
-struct Fill : ::testing::Test {
-    void SetUp() override
-    {
-        vga256();
-        qnormscreen();
-        qcls(0);
-    }
-};
+struct Fill : Display {};
 
 // Random pictures of few colours make many small regions with every kind of
 // turn; seeds and clips are random too.

@@ -2,6 +2,7 @@
 // fixed-point texture walk, and the limits of the work buffers.
 #include "qmx5.h"
 #include "platform.h"
+#include "support/display.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,10 @@ std::vector<int> crossings(const scanpoly &p, int row)
 std::vector<std::tuple<int, int, int>> spans;
 void record_span(int right, int left, int row) { spans.emplace_back(right, left, row); }
 
-struct Poly : ::testing::Test {
+struct Poly : Display {
     void SetUp() override
     {
-        vga256();
-        qnormscreen();
-        qcls(0);
+        Display::SetUp();
         qinitpoly(200);
         spans.clear();
     }

@@ -2,6 +2,7 @@
 #include "qmx5.h"
 #include "platform.h"
 #include "script/headless.h"
+#include "support/display.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,10 @@ enum {
     BKSP = 0x0E08, ESC = 0x011B, ENTER = 0x1C0D, TAB = 0x0F09, F1 = 0x3B00,
 };
 
-struct LineEditor : ::testing::Test {
+struct LineEditor : Display {
     void SetUp() override
     {
-        vga256();
-        qnormscreen();
-        qcls(0);
+        Display::SetUp();
         while (plat_kbhit()) plat_getkey();
         qtextcolor(15);
         qtextbackground(3);

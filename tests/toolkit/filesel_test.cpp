@@ -5,7 +5,8 @@
 // back from the screen.
 #include "qmx5.h"
 #include "platform.h"
-#include "headless.h"
+#include "support/player.h"
+#include "support/probes.h"
 
 #include <gtest/gtest.h>
 
@@ -21,47 +22,12 @@
 namespace {
 
 const int X = 60, Y = 10; // where the editor opens the dialog
-enum { LEFT = 0x4B00, BKSP = 0x0E08, ESC = 0x011B, ENTER = 0x1C0D };
-
-//----------------------------------------------------------------------------
-// A font that can be read back: every character 32..126 is 3 pixels wide
-// and 4 high; column 0 holds code bits 0-3 top down, column 1 bits 4-6 and
-// a marker pixel in its last row, column 2 is blank.
-//----------------------------------------------------------------------------
-std::vector<uint8_t> codefont()
-{
-    std::vector<uint8_t> f(17);
-    memcpy(f.data(), "QMX Font File  ", 15);
-    uint16_t at[128];
-    for (int c = 0; c < 128; c++) {
-        at[c] = (uint16_t)f.size();
-        int printable = c >= 32 && c <= 126;
-        int w = printable ? 3 : 0, h = printable ? 4 : 0;
-        f.insert(f.end(), {(uint8_t)w, 0, (uint8_t)h, 0});
-        for (int r = 0; r < h; r++) {
-            int right = r < 3 ? c >> (4 + r) & 1 : 1;
-            f.push_back((uint8_t)((c >> r & 1) << 7 | right << 6));
-        }
-    }
-    f[15] = (uint8_t)f.size();
-    f[16] = (uint8_t)(f.size() >> 8);
-    for (uint16_t o : at) f.insert(f.end(), {(uint8_t)o, (uint8_t)(o >> 8)});
-    return f;
-}
-
-// Reads the text written in the code font at (x, y) over background bg.
-std::string readtext(const std::vector<uint8_t> &v, int x, int y, int bg)
-{
-    auto lit = [&](int px, int py) { return px < 320 && v[py * 320 + px] != bg; };
-    std::string s;
-    for (int px = x; lit(px + 1, y + 3); px += 3) {
-        int c = 0;
-        for (int r = 0; r < 4; r++) c |= lit(px, y + r) << r;
-        for (int r = 0; r < 3; r++) c |= lit(px + 1, y + r) << (4 + r);
-        s += (char)c;
-    }
-    return s;
-}
+using player::BKSP;
+using player::ENTER;
+using player::ESC;
+using player::LEFT;
+using probe::codefont;
+using probe::readtext;
 
 // The 15 list rows as "name|info" ("|" alone for an empty row).
 std::vector<std::string> rows(const std::vector<uint8_t> &v, int x = X, int y = Y)
@@ -85,83 +51,20 @@ int rowcolour(const std::vector<uint8_t> &v, int row)
 }
 
 //----------------------------------------------------------------------------
-// The player: steps run in order on the virtual clock.
+// The plan: steps one after another, played while the dialog runs.
 //----------------------------------------------------------------------------
-enum kind { MOVE, PRESS, KEY, WAIT, SNAP };
-struct step {
-    kind k;
-    int a, b;
-};
-struct snapshot {
-    std::vector<uint8_t> screen;
-    std::string cwd;
-};
+player::steps plan;
+std::vector<player::snapshot> &snaps = player::snaps();
 
-std::vector<step> plan;
-size_t next_step;
-uint64_t due;
-std::vector<snapshot> snaps;
-int rescued;
+void wait(int ms) { plan.wait(ms); }
+void move(int x, int y) { plan.move(x, y); }
+void press(int b) { plan.press(b); }
+void click(int x, int y, int b = 1) { plan.click(x, y, b); }
+void key(int k) { plan.key(k); }
+void type(const std::string &s) { plan.type(s); }
+void snap() { plan.snap(); }
+std::string cwd() { return player::cwd(); }
 
-std::string cwd()
-{
-    char b[4096];
-    return getcwd(b, sizeof b) ? b : "";
-}
-
-void play(uint64_t now)
-{
-    while (next_step < plan.size() && now >= due) {
-        step s = plan[next_step++];
-        switch (s.k) {
-        case MOVE: hl_pointer(s.a, s.b); break;
-        case PRESS: hl_buttons(s.a); break;
-        case KEY: hl_key(s.a); break;
-        case WAIT: due = now + (uint64_t)s.a; break;
-        case SNAP: snaps.push_back({std::vector<uint8_t>(plat_vram(), plat_vram() + 64000), cwd()}); break;
-        }
-    }
-    if (next_step < plan.size() || now < due + 3000) return;
-    // the plan ran out and the dialog is still open: end it the hard way
-    if (rescued++ > 3) {
-        fprintf(stderr, "file selector did not end\n");
-        abort();
-    }
-    plan.insert(plan.end(), {{PRESS, 0, 0}, {KEY, ESC, 0}, {WAIT, 50, 0}, {MOVE, X + 70, Y + 156}, {PRESS, 1, 0},
-                             {WAIT, 20, 0}, {PRESS, 0, 0}});
-}
-
-void wait(int ms) { plan.push_back({WAIT, ms, 0}); }
-void move(int x, int y)
-{
-    plan.push_back({MOVE, x, y});
-    wait(5);
-}
-void press(int b)
-{
-    plan.push_back({PRESS, b, 0});
-    wait(20);
-}
-void click(int x, int y, int b = 1)
-{
-    move(x, y);
-    press(b);
-    press(0);
-}
-void key(int k)
-{
-    plan.push_back({KEY, k, 0});
-    wait(10);
-}
-void type(const std::string &s)
-{
-    for (char c : s) key((unsigned char)c);
-}
-void snap()
-{
-    wait(20);
-    plan.push_back({SNAP, 0, 0});
-}
 // a point on the panel's face, away from every control
 void rest(int x = X, int y = Y) { move(x + 3, y + 150); }
 void cancel(int x = X, int y = Y) { click(x + 70, y + 156); }
@@ -199,9 +102,6 @@ struct Filesel : ::testing::Test {
         ASSERT_NE(filefont, nullptr);
         plan.clear();
         snaps.clear();
-        next_step = 0;
-        due = 0;
-        rescued = 0;
     }
     void TearDown() override
     {
@@ -227,10 +127,13 @@ struct Filesel : ::testing::Test {
     // Runs the dialog on the plan; the chosen name, or "(null)".
     std::string run(const char *ext = "spr", block background = nullptr, int x = X, int y = Y)
     {
-        hl_on_tick(play);
+        // should the plan not end the dialog: Escape, then CANCEL
+        player::current().rescue = {{0, 'b', 0, 0}, {0, 'k', ESC, 0}, {50, 'm', X + 70, Y + 156}, {50, 'b', 1, 0}, {70, 'b', 0, 0}};
+        player::play(plan.evs);
         char *r = qfilesel(ext, "Pick", x, y, background);
         hl_on_tick(nullptr);
-        EXPECT_EQ(rescued, 0) << "the plan did not end the dialog";
+        EXPECT_EQ(player::current().rescued, 0) << "the plan did not end the dialog";
+        player::current().rescue.clear();
         std::string s = r ? r : "(null)";
         free(r);
         return s;
@@ -327,7 +230,7 @@ TEST_F(Filesel, ThumbLengthFollowsTheListLength)
     cancel();
     run();
     for (int i = 6; i < 36; i++) file("f" + std::to_string(i) + ".spr");
-    plan.clear(), next_step = 0;
+    plan.clear();
     rest();
     snap();
     cancel();
@@ -488,7 +391,7 @@ TEST_F(Filesel, ClickingAFileReturnsItsNameAndRowsBelowTheListActOnTheLastEntry)
     };
     for (auto &c : cases) {
         hl_buttons(0); // a file ends the dialog while its click is held
-        plan.clear(), next_step = 0, due = hl_now();
+        plan.clear();
         rest();
         click(X + 40, c.y);
         cancel();
@@ -530,7 +433,7 @@ TEST_F(Filesel, LongTypedNameIsKeptWholeAndTheBoxShowsItsEnd)
     // short enough again: the whole name is back in the box
     EXPECT_EQ(readtext(snaps[1].screen, X + 9, Y + 12, 0), name.substr(0, name.size() - 30));
 
-    plan.clear(), next_step = 0, due = hl_now();
+    plan.clear();
     rest();
     type(over);
     key(ENTER);
@@ -571,7 +474,7 @@ TEST_F(Filesel, CancelPutsTheBackgroundBackAndFreesTheMouse)
     EXPECT_EQ(mouse.x, 0);
 
     // without a background the panel stays where it was drawn
-    plan.clear(), next_step = 0, due = hl_now();
+    plan.clear();
     rest();
     cancel();
     EXPECT_EQ(run(), "(null)");
@@ -639,7 +542,7 @@ TEST_F(Filesel, DirectoriesAndRootsAreEntered)
 
     // a file picked after moving is named relative to where the user went
     ASSERT_EQ(chdir(work.c_str()), 0);
-    plan.clear(), next_step = 0, due = hl_now();
+    plan.clear();
     rest();
     row(4);
     row(4);

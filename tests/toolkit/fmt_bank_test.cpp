@@ -190,6 +190,55 @@ TEST_F(Bank, DamagedBanksKeepOnlyWholeSprites)
     EXPECT_TRUE(s[0]);
 }
 
+// The check the editor makes before it empties its bank reads no more than
+// the signature, and tells a missing file from one that is not a bank.
+TEST_F(Bank, CheckTellsBanksOtherFilesAndMissingOnes)
+{
+    std::string f = tmp("check.spr");
+    auto head = [](const bytes &b, size_t n) { return bytes(b.begin(), b.begin() + n); };
+    struct { const char *what; bytes file; int result; } cases[] = {
+        {"bank", handbank(4, sig, 0, {{1, 1, 9}}), 1},
+        {"capitals, nothing after", head(handbank(3, " SPRITE FILE ", 0, {}), 15), 1},
+        {"another signature", handbank(4, " Sprite Fila ", 0, {}), 0},
+        {"a signature cut short", head(handbank(4, sig, 0, {}), 14), 0},
+        {"empty", {}, 0},
+    };
+    for (auto &c : cases) {
+        spit(f, c.file);
+        EXPECT_EQ(qchecksprites(f.c_str()), c.result) << c.what;
+    }
+    errno = 0;
+    EXPECT_EQ(qchecksprites(tmp("absent.spr").c_str()), -1);
+    EXPECT_EQ(errno, ENOENT);
+}
+
+// Onto an open file: the layout of qsavesprites, with the caller's last
+// slot number for an empty bank; a failed write is reported.
+TEST_F(Bank, WriterOntoAnOpenFile)
+{
+    bytes p = testpalette(2);
+    std::string f = tmp("open.spr"), g = tmp("saved.spr");
+    s[2] = pattern(3, 2, 7);
+    FILE *out = fopen(f.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    ASSERT_EQ(qwritesprites(out, p.data(), s, 0, 199, 199), 0);
+    fclose(out);
+    ASSERT_EQ(qsavesprites(p.data(), g.c_str(), s, 0, 199), 0);
+    EXPECT_EQ(slurp(f), slurp(g));
+
+    qfreesprites(s, 0, 199);
+    out = fopen(f.c_str(), "wb");
+    ASSERT_EQ(qwritesprites(out, p.data(), s, 0, 199, 199), 0);
+    fclose(out);
+    bytes empty = slurp(f);
+    ASSERT_EQ(empty.size(), 785u + 2 * 200);
+    EXPECT_EQ(empty[783] | empty[784] << 8, 199);
+
+    out = fopen(f.c_str(), "rb"); // not open for writing
+    EXPECT_EQ(qwritesprites(out, p.data(), s, 0, 199, 199), -1);
+    fclose(out);
+}
+
 TEST_F(Bank, FreeingARangeSkipsEmptySlots)
 {
     s[1] = pattern(2, 2);

@@ -33,7 +33,7 @@ inline void spit(const std::string &path, const bytes &b)
 {
     FILE *f = fopen(path.c_str(), "wb");
     ASSERT_TRUE(f) << path;
-    fwrite(b.data(), 1, b.size(), f);
+    if (!b.empty()) fwrite(b.data(), 1, b.size(), f);
     fclose(f);
 }
 

@@ -1,16 +1,35 @@
-// sprsetup.cpp - the three settings and razozav.cfg, the setup screen and
+// setup.cpp - the three settings and razozav.cfg, the setup screen and
 // the title screen.
+#include "shell/setup.h"
+
 #include "sprite.h"
+#include "shell/widgets.h"
 #include "platform.h"
 #include "qmxconfig.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
-static const char cfgname[] = "razozav.cfg";
+// razozav.cfg in the start-up folder, wherever the file selector has moved
+// the current folder since.
+static std::string cfgname(void)
+{
+    return std::string(origpath[0] ? origpath : ".") + "/razozav.cfg";
+}
+
+void default_config(void)
+{
+    set_colorlock = 0;
+    set_sound = 1;
+    set_backup = 1;
+    coloroff = 0;
+}
 
 int16_t find_config(void)
 {
-    FILE *f = fopen(cfgname, "rb");
+    FILE *f = fopen(cfgname().c_str(), "rb");
     if (!f) return 0;
     fclose(f);
     return 1;
@@ -20,7 +39,7 @@ int16_t find_config(void)
 // keep their values.
 void load_config(void)
 {
-    FILE *f = fopen(cfgname, "rb");
+    FILE *f = fopen(cfgname().c_str(), "rb");
     if (!f) return;
     int16_t *fields[3] = {&set_colorlock, &set_sound, &set_backup};
     unsigned char b[2];
@@ -30,16 +49,27 @@ void load_config(void)
     coloroff = set_colorlock;
 }
 
-void save_config(void)
+// Written beside the old file and renamed over it when whole.
+int save_config(void)
 {
-    FILE *f = fopen(cfgname, "wb");
-    if (!f) return;
     const int16_t fields[3] = {set_colorlock, set_sound, set_backup};
-    for (int16_t v : fields) {
-        unsigned char b[2] = {(unsigned char)(v & 255), (unsigned char)(v >> 8 & 255)};
-        fwrite(b, 1, 2, f);
+    unsigned char b[6];
+    for (int i = 0; i < 3; i++) {
+        b[2 * i] = (unsigned char)(fields[i] & 255);
+        b[2 * i + 1] = (unsigned char)(fields[i] >> 8 & 255);
     }
-    fclose(f);
+    plat_newfile nf;
+    if (plat_create(cfgname().c_str(), &nf) != 0) return -1;
+    return plat_commit(&nf, fwrite(b, 1, sizeof b, nf.f) == sizeof b);
+}
+
+// A configuration that cannot be written, over the setup screen.
+void configfailed(void)
+{
+    moff();
+    failmessage("Save failed", strerror(errno));
+    restoremouseshape();
+    mon();
 }
 
 // A toggle button with its value, at the row of label y.
@@ -83,8 +113,9 @@ static void toggle(int16_t *value, int y)
     mon();
 }
 
-void check_config(void)
+int16_t check_config(void)
 {
+    int16_t saved = 0;
     for (int done = 0; !done;) {
         do plat_mouse_poll();
         while (mouse.buttons == 0);
@@ -95,13 +126,15 @@ void check_config(void)
         if (hitbutton(125, 97, 148, 107)) toggle(&set_sound, 98);
         if (hitbutton(125, 111, 148, 121)) toggle(&set_backup, 112);
         if (hitbutton(21, 179, 118, 189)) {
-            save_config();
+            if (save_config() != 0) configfailed();
+            saved = 1;
             done = 1;
         }
         if (hitbutton(258, 179, 298, 189)) done = 1;
         if (mouse.buttons == 1) noclick();
         else plat_delay(13); // a held right button toggles again
     }
+    return saved;
 }
 
 // The setup button: the panel has hidden the cursor for the screen copy,
@@ -112,9 +145,7 @@ void do_setup(void)
     draw_setup();
     mon();
     check_config();
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }
 
 // The title picture from the data library, faded in and out over the
@@ -127,7 +158,7 @@ void registerscreen(void)
     coverscreen();
     qnormscreen();
     qcls(0);
-    int back = plat_getcwd(here, sizeof here) == 0;
+    int wayback = plat_getcwd(here, sizeof here) == 0;
     plat_chdir(origpath);
     setlib("qspr.dat");
     setpassword(QMX_LIBRARY_PASSWORD);
@@ -146,5 +177,5 @@ void registerscreen(void)
     msetbounds(0, 0, 319, 199);
     qfade_in(0, 255, 2, palette);
     setlib(nullptr);
-    if (back) plat_chdir(here);
+    if (wayback) plat_chdir(here);
 }

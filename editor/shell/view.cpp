@@ -1,34 +1,18 @@
-// sprview.cpp - the editing view: the magnified grid, the actual-size
-// preview with the window frame, the pen, scrolling and the input poll.
+// view.cpp - the editing view: the magnified grid, the actual-size preview
+// with the window frame, the pen and scrolling.
+#include "shell/view.h"
+
 #include "sprite.h"
+#include "layout.h"
+#include "shell/loop.h"
 #include "platform.h"
-#include "shell/sprmacro.h"
 
 #include <algorithm>
-
-// The input poll: the driver runs, then its record is copied; a macro
-// records the poll or puts a recorded one in its place.
-void readmouse(void)
-{
-    plat_mouse_poll();
-    px = mouse.x;
-    py = mouse.y;
-    pbut = (int16_t)mouse.buttons;
-    macropoll();
-}
-
-// A confinement set with msetbounds reaches the record only with the next
-// mouse event, so loops that rely on it hold the polled position inside.
-void clampmouse(int x1, int y1, int x2, int y2)
-{
-    px = (int16_t)std::clamp((int)px, x1, x2);
-    py = (int16_t)std::clamp((int)py, y1, y2);
-}
 
 // The filled square of window cell (x, y) in the grid.
 static void cellbar(int x, int y)
 {
-    qbar(x * mag + 2, y * mag + 2, (x + 1) * mag + 1, (y + 1) * mag + 1);
+    qbar(GRIDX + x * mag, GRIDY + y * mag, GRIDX - 1 + (x + 1) * mag, GRIDY - 1 + (y + 1) * mag);
 }
 
 void drawsprite(void)
@@ -39,9 +23,9 @@ void drawsprite(void)
     may = (int16_t)(h * mag);
     moff();
     qsetcolor(0);
-    qbar(1, 1, 130, 130);
+    qbar(GRIDAREA.x1, GRIDAREA.y1, GRIDAREA.x2, GRIDAREA.y2);
     qsetcolor(1);
-    qrectangle(1, 1, max + 2, may + 2);
+    qrectangle(GRIDX - 1, GRIDY - 1, GRIDX + max, GRIDY + may);
     for (int y = sy - 1; y <= ry - 1; y++)
         for (int x = sx - 1; x <= rx - 1; x++) {
             qsetcolor(spr[x][y]);
@@ -50,13 +34,18 @@ void drawsprite(void)
     mon();
 }
 
+// The preview pixel of buffer cell (x, y), 0-based.
+static int pvx(int x) { return PREVIEW.x1 + x; }
+static int pvy(int y) { return PREVIEW.y1 + y; }
+
 void drawcross(void)
 {
+    int x1 = pvx(sx - 1), y1 = pvy(sy - 1), x2 = pvx(rx - 1), y2 = pvy(ry - 1);
     qsetcolor(253);
-    qline(sx + 235, sy + 1, rx + 235, sy + 1);
-    qline(sx + 235, sy + 1, sx + 235, ry + 1);
-    qline(rx + 235, sy + 1, rx + 235, ry + 1);
-    qline(sx + 235, ry + 1, rx + 235, ry + 1);
+    qline(x1, y1, x2, y1);
+    qline(x1, y1, x1, y2);
+    qline(x2, y1, x2, y2);
+    qline(x1, y2, x2, y2);
 }
 
 // The window size as text beside the grid.
@@ -65,15 +54,15 @@ void sizelabels(void)
     qtextcolor(1);
     qtextbackground(0);
     qtexttransparent(2);
-    qmxprintf(290, 85, nullptr, "%2i", rx - sx + 1);
-    qmxprintf(290, 93, nullptr, "%2i", ry - sy + 1);
+    qmxprintf(WIDTHFIELD.x1, WIDTHFIELD.y1, nullptr, "%2i", rx - sx + 1);
+    qmxprintf(HEIGHTFIELD.x1, HEIGHTFIELD.y1, nullptr, "%2i", ry - sy + 1);
 }
 
 // One preview pixel back from spr (buffer cell x, y, 0-based).
 static void previewpixel(int x, int y)
 {
     qsetcolor(spr[x][y]);
-    qputpixel(236 + x, 2 + y);
+    qputpixel(pvx(x), pvy(y));
 }
 
 void erasecross(void)
@@ -94,7 +83,7 @@ void plotbig(int x, int y, int mode)
     if (mode == 1 || mode == 3) qsetcolor(drawc);
     else if (mode == 0) qsetcolor(spr[sx - 1 + x][sy - 1 + y]);
     cellbar(x, y);
-    qputpixel(x + sx + 235, y + sy + 1);
+    qputpixel(pvx(sx - 1 + x), pvy(sy - 1 + y));
     if (mode == 3) spr[sx - 1 + x][sy - 1 + y] = drawc;
 }
 
@@ -102,18 +91,18 @@ void getfromscreen(void)
 {
     moff();
     for (int x = 0; x < 64; x++)
-        for (int y = 0; y < 64; y++) spr[x][y] = (unsigned char)qgetpixel(236 + x, 2 + y);
+        for (int y = 0; y < 64; y++) spr[x][y] = (unsigned char)qgetpixel(pvx(x), pvy(y));
     mon();
 }
 
 void highlight_color(void)
 {
-    int c = (px - 2) / 3 + ((py - 133) / 4) * 32;
-    int x = 2 + 3 * (c % 32), y = 133 + 4 * (c / 32);
+    int c = swatchat(px, py);
+    place s = swatch(c);
     const int colours[3] = {0, 1, c};
     for (int colour : colours) {
         qsetcolor(colour);
-        qrectangle(x, y, x + 2, y + 3);
+        qrectangle(s.x1, s.y1, s.x2, s.y2);
         qretrace();
     }
 }
@@ -149,9 +138,9 @@ void scrolls(int direction)
         for (int y = 1; y < 64; y++)
             for (int x = 0; x < 64; x++) spr[x][y - 1] = spr[x][y];
         for (int x = 0; x < 64; x++) spr[x][63] = keep[x];
-        moverect(236, 3, 299, 65, 236, 2);
+        moverect(pvx(0), pvy(1), pvx(63), pvy(63), pvx(0), pvy(0));
         for (int x = 0; x < 64; x++) previewpixel(x, 63);
-        moverect(2, mag + 2, max + 1, may + 1, 2, 2);
+        moverect(GRIDX, GRIDY + mag, GRIDX - 1 + max, GRIDY - 1 + may, GRIDX, GRIDY);
         repaintrow(ry - 1);
         break;
     case 2: // down
@@ -159,33 +148,33 @@ void scrolls(int direction)
         for (int y = 62; y >= 0; y--)
             for (int x = 0; x < 64; x++) spr[x][y + 1] = spr[x][y];
         for (int x = 0; x < 64; x++) spr[x][0] = keep[x];
-        moverect(236, 2, 299, 64, 236, 3);
+        moverect(pvx(0), pvy(0), pvx(63), pvy(62), pvx(0), pvy(1));
         for (int x = 0; x < 64; x++) previewpixel(x, 0);
-        moverect(2, 2, max + 1, may + 1 - mag, 2, mag + 2);
+        moverect(GRIDX, GRIDY, GRIDX - 1 + max, GRIDY - 1 + may - mag, GRIDX, GRIDY + mag);
         repaintrow(sy - 1);
         break;
     case 3: // left
         std::copy(spr[0], spr[0] + 64, keep);
         for (int x = 1; x < 64; x++) std::copy(spr[x], spr[x] + 64, spr[x - 1]);
         std::copy(keep, keep + 64, spr[63]);
-        moverect(237, 2, 299, 65, 236, 2);
+        moverect(pvx(1), pvy(0), pvx(63), pvy(63), pvx(0), pvy(0));
         for (int y = 0; y < 64; y++) previewpixel(63, y);
-        moverect(mag + 2, 2, max + 1, may + 1, 2, 2);
+        moverect(GRIDX + mag, GRIDY, GRIDX - 1 + max, GRIDY - 1 + may, GRIDX, GRIDY);
         repaintcolumn(rx - 1);
         break;
     case 4: // right
         std::copy(spr[63], spr[63] + 64, keep);
         for (int x = 62; x >= 0; x--) std::copy(spr[x], spr[x] + 64, spr[x + 1]);
         std::copy(keep, keep + 64, spr[0]);
-        moverect(236, 2, 298, 65, 237, 2);
+        moverect(pvx(0), pvy(0), pvx(62), pvy(63), pvx(1), pvy(0));
         for (int y = 0; y < 64; y++) previewpixel(0, y);
-        moverect(2, 2, max + 1 - mag, may + 1, mag + 2, 2);
+        moverect(GRIDX, GRIDY, GRIDX - 1 + max - mag, GRIDY - 1 + may, GRIDX + mag, GRIDY);
         repaintcolumn(sx - 1);
         break;
     }
 }
 
-// Tool 0: paints the cell under the mouse at every poll while the buttons
+// The pen: paints the cell under the mouse at every poll while the buttons
 // of the press stay as they were.  px and py count from the grid's corner.
 void pen(void)
 {
@@ -195,8 +184,8 @@ void pen(void)
         int x = std::clamp(px / (int)mag, 0, 63), y = std::clamp(py / (int)mag, 0, 63);
         if (x <= rx - sx && y <= ry - sy && spr[sx - 1 + x][sy - 1 + y] != drawc) plotbig(x, y, 3);
         readmouse();
-        px -= 2;
-        py -= 2;
+        px -= GRIDX;
+        py -= GRIDY;
     } while (pbut == held);
     mon();
 }

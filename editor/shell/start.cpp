@@ -1,9 +1,33 @@
-// sprmain.cpp - start-up, the main loop and shutdown.
+// start.cpp - start-up and shutdown, and the reveal pattern.
+#include "shell/start.h"
+
 #include "sprite.h"
+#include "shell/loop.h"
+#include "shell/screen.h"
+#include "shell/setup.h"
+#include "shell/slots.h"
 #include "platform.h"
 #include "qmxconfig.h"
 
 #include <cstring>
+
+int16_t dissolve[513];
+
+// The reveal: every cell of a 16 x 16 tile once, by anti-diagonal from the
+// top-right corner to the bottom-left, top to bottom within a diagonal.
+void make_dissolve(void)
+{
+    int n = 0;
+    dissolve[0] = 256;
+    for (int d = 0; d <= 30; d++)
+        for (int y = 0; y < 16; y++) {
+            int x = 15 - (d - y);
+            if (x < 0 || x > 15) continue;
+            dissolve[1 + 2 * n] = (int16_t)x;
+            dissolve[2 + 2 * n] = (int16_t)y;
+            n++;
+        }
+}
 
 void changepalette256(void)
 {
@@ -31,8 +55,8 @@ static void firstrun(void)
     changepalette256();
     draw_setup();
     mon();
-    check_config();
-    save_config();
+    // SAVE CONFIG has written the file; left by EXIT it is written all the same
+    if (!check_config() && save_config() != 0) configfailed();
     qsetmode(3);
     plat_print("Now that you've configured the QMX Sprite Editor, run the\n");
     plat_print("program again for these settings to take effect.\n\n");
@@ -75,46 +99,20 @@ void startup_detect(void)
     if (!configured) firstrun();
 }
 
-void mainloop(void)
-{
-    do readmouse();
-    while (pbut);
-    do {
-        readmouse();
-        if (px > 1 && px < 97 && py > 132 && py < 165) {
-            if (!in_color_box) {
-                in_color_box = 1;
-                moff();
-            }
-            highlight_color();
-        } else if (in_color_box) {
-            mon();
-            in_color_box = 0;
-        }
-        if (pbut) checkmouse();
-        if (plat_kbhit()) plat_getkey(); // the editor has no keyboard commands
-        if (tool != 28 && plat_close_requested()) pressbutton(28);
-    } while (tool != 28);
-    qfreesprites(sprites, 0, 2000);
-}
-
 int sprmain(void)
 {
     // The host has no drive letters: the full start-up path is enough to
     // come back to; origdisk keeps the DOS drive C: for the record.
     if (plat_getcwd(origpath, sizeof origpath) != 0) strcpy(origpath, ".");
     origdisk = 3;
+    startstate();
+    default_config();
     make_dissolve();
     startup_detect();
 
     vga256();
     qinitpoly(200);
     mon();
-    for (int i = 0; i < 81; i++) {
-        ans[i] = -1;
-        ad[i] = 0;
-    }
-    for (int i = 0; i <= 2000; i++) sprites[i] = nullptr;
     msetbounds(0, 0, 319, 199);
     moff();
     background = qnewblock(0, 0, 319, 199);
@@ -124,7 +122,6 @@ int sprmain(void)
         qcls(0);
         qnormscreen();
     }
-    mag = 2;
     if (!background || !clipboard) {
         qsetmode(3);
         plat_print("\nOut of memory error: Could not allocate the clipboard.\n\n");
