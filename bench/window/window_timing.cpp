@@ -10,11 +10,16 @@
 // program polls as usual (an idle poll sleeps until a window event, which
 // this input does not make, so each state is held for longer than that).
 #include "common/host.h"
-#include "files/sprio.h"
+#include "files/fileutil.h"
 #include "platform.h"
-#include "shell/sprmacro.h"
+#include "shell/dispatch.h"
+#include "shell/loop.h"
+#include "shell/macro.h"
+#include "shell/screen.h"
+#include "shell/slots.h"
+#include "shell/widgets.h"
 #include "sprite.h"
-#include "tools/sprani.h"
+#include "tools/animate.h"
 
 #include <algorithm>
 #include <atomic>
@@ -164,6 +169,7 @@ int main(int argc, char **argv)
     if (!getcwd(origpath, sizeof origpath)) return 1;
     vga256();
     minit();
+    startstate();
     background = qallocblock(320, 200);
     clipboard = qallocblock(320, 200);
     for (int i = 0; i < 256; i++) qsetrgb(i, i % 64, (i * 3) % 64, (i * 7) % 64, palette);

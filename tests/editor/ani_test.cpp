@@ -1,7 +1,8 @@
 // The animation sequencer: its buttons and limits, playing with pauses,
 // slots from a file outside the bank, and the ANI files.
-#include "probe.h"
-#include "tools/sprani.h"
+#include "edtest.h"
+#include "support/files.h"
+#include "tools/animate.h"
 
 #include <array>
 #include <cerrno>
@@ -10,18 +11,9 @@
 namespace {
 
 using namespace ed;
+using namespace files;
 
-struct Ani : ::testing::Test {
-    void SetUp() override
-    {
-        fresh();
-        for (int i = 0; i < 81; i++) {
-            ans[i] = -1;
-            ad[i] = 0;
-        }
-    }
-    void TearDown() override { fresh(); }
-};
+struct Ani : Editor {}; // a fresh start: every slot of the sequence -1, every pause 0
 
 // Places on the sequencer's panel: the arrows of row r, the next-position
 // icon, the Animate bar, Clear All and the exit icon.
@@ -72,14 +64,13 @@ TEST_F(Ani, ArrowsStepWithinTheirLimitsAndBothButtonsByTen)
     uint64_t t = taps(evs, 10, {{NEXTX, NEXTY, 1}});
     for (int i = 0; i < 8; i++) t = taps(evs, t, {{RX, left(0), 3}});
     t = taps(evs, t, {{LX, left(1), 1}, {LX, left(1), 1}});
-    snapat({t + 5});
-    play(evs + click(t + 10, EXITX, EXITY));
+    playsnaps(evs + click(t + 10, EXITX, EXITY), {t + 5});
     anspr();
     EXPECT_EQ(ans[2], 2000); // 1999 + 1, held at 2000
     EXPECT_EQ(ad[2], 1);
     EXPECT_EQ(ans[80], -1);
     ASSERT_EQ(snaps().size(), 1u);
-    auto v = snaps().begin()->second;
+    auto v = snaps()[0].screen;
     EXPECT_TRUE(textis(v, 80, 17, 1, " 80"));
     EXPECT_TRUE(textis(v, 80, 27, 1, " -1"));
     EXPECT_TRUE(textis(v, 80, 37, 1, "  0"));
@@ -91,14 +82,13 @@ TEST_F(Ani, OpensOnPositionOneAndClearAllZeroesTheSequence)
     ans[1] = 3;
     ad[1] = 12;
     std::vector<ev> evs = click(10, 60, 6) + click(300, 100, 104); // Clear All, OK
-    snapat({5, 500});
-    play(evs + click(600, EXITX, EXITY));
+    playsnaps(evs + click(600, EXITX, EXITY), {5, 500});
     anspr();
     ASSERT_EQ(snaps().size(), 2u);
-    EXPECT_TRUE(textis(snaps()[5], 80, 17, 1, "  1"));
-    EXPECT_TRUE(textis(snaps()[5], 80, 27, 1, "  3"));
-    EXPECT_TRUE(textis(snaps()[5], 80, 37, 1, " 12"));
-    EXPECT_TRUE(textis(snaps()[500], 80, 27, 1, "  0"));
+    EXPECT_TRUE(textis(snaps()[0].screen, 80, 17, 1, "  1"));
+    EXPECT_TRUE(textis(snaps()[0].screen, 80, 27, 1, "  3"));
+    EXPECT_TRUE(textis(snaps()[0].screen, 80, 37, 1, " 12"));
+    EXPECT_TRUE(textis(snaps()[1].screen, 80, 27, 1, "  0"));
     for (int i = 1; i <= 80; i++) EXPECT_TRUE(ans[i] == 0 && ad[i] == 0) << i;
     EXPECT_EQ(ans[0], 7); // entry 0 is never edited
 }
@@ -171,15 +161,14 @@ TEST_F(Ani, ReleasingDuringAPauseDoesNotCutItShort)
     ad[2] = 100;
     ans[3] = -1;
     // the Animate bar is cleared while playing and drawn again after
-    snapat({60, 100, 130});
-    play(std::vector<ev>{{10, 'm', 50, 117}, {10, 'b', 1, 0}, {30, 'b', 0, 0}} + click(300, EXITX, EXITY));
+    playsnaps(std::vector<ev>{{10, 'm', 50, 117}, {10, 'b', 1, 0}, {30, 'b', 0, 0}} + click(300, EXITX, EXITY), {60, 100, 130});
     anspr();
     ASSERT_EQ(snaps().size(), 3u);
-    EXPECT_EQ(snaps()[60][115 * 320 + 10], 0);
-    EXPECT_EQ(snaps()[100][115 * 320 + 10], 0);
-    EXPECT_EQ(snaps()[130][115 * 320 + 10], 254);
+    EXPECT_EQ(snaps()[0].screen[115 * 320 + 10], 0);
+    EXPECT_EQ(snaps()[1].screen[115 * 320 + 10], 0);
+    EXPECT_EQ(snaps()[2].screen[115 * 320 + 10], 254);
     // afterwards the view shows the current position's slot, 50 rows of it
-    EXPECT_EQ(snaps()[130][61 * 320 + 36], 10);
+    EXPECT_EQ(snaps()[2].screen[61 * 320 + 36], 10);
 }
 
 //----------------------------------------------------------------------------
@@ -242,11 +231,11 @@ TEST_F(Ani, FilesAreChosenSavedWholeAndLoadedBack)
     homedir home;
     ans[5] = 42;
     ad[5] = 7;
-    auto choose = [](const char *name) {
+    auto choose = [](const char *name, std::vector<uint64_t> snaptimes = {}) {
         std::vector<ev> evs;
         uint64_t t = type(evs, 50, name);
         evs.push_back({t + 10, 'k', ENTER, 0});
-        play(evs);
+        playsnaps(evs, snaptimes);
     };
     tool = 43;
     choose("SEQ.ANI");
@@ -265,11 +254,10 @@ TEST_F(Ani, FilesAreChosenSavedWholeAndLoadedBack)
     // a save that cannot be made says why and leaves what was there
     mkdir(home.file("DIR.ANI").c_str(), 0755);
     tool = 43;
-    snapat({300});
-    choose("DIR.ANI");
+    choose("DIR.ANI", {300});
     anifiles();
     ASSERT_EQ(snaps().size(), 1u);
-    EXPECT_EQ(snaps()[300][105 * 320 + 160], 254); // the message panel
+    EXPECT_EQ(snaps()[0].screen[105 * 320 + 160], 254); // the message panel
     struct stat st;
     EXPECT_TRUE(stat(home.file("DIR.ANI").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }

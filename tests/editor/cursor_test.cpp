@@ -1,13 +1,15 @@
 // The mouse cursor designer: the masks built from two sprites, the source
 // text, and the designer's ways out.
-#include "probe.h"
-#include "tools/sprmouse.h"
+#include "edtest.h"
+#include "support/files.h"
+#include "tools/cursor.h"
 
 #include <array>
 
 namespace {
 
 using namespace ed;
+using namespace files;
 
 struct Cursor : ::testing::Test {
     homedir home;
@@ -104,12 +106,11 @@ TEST_F(Cursor, SpritesThatAreNot16By16GiveTheToneAndTheMessage)
     sprites[0] = qallocblock(16, 17);
     sprites[1] = qallocblock(16, 16);
     auto before = screen();
-    snapat({1000});
-    play({});
+    playsnaps({}, {1000});
     mouseshapemenu();
     EXPECT_EQ(heard(), 300);
     const char *m = "Current and next sprites not 16x16";
-    EXPECT_TRUE(textis(snaps()[1000], 160 - 4 * (int)strlen(m), 94, 255, m));
+    EXPECT_TRUE(textis(snaps()[0].screen, 160 - 4 * (int)strlen(m), 94, 255, m));
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(memcmp(mdrv.masks, qmxnormalcursor, sizeof mdrv.masks), 0);
 }

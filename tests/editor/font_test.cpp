@@ -1,8 +1,9 @@
 // Sprites to font: the bytes of the QFN file, glyphs cut to 64 x 64 and
 // padded to whole bytes, the size limit of 16-bit offsets, and the command
 // with its failures.
-#include "probe.h"
-#include "files/sprfont.h"
+#include "edtest.h"
+#include "support/files.h"
+#include "files/font.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 namespace {
 
 using namespace ed;
+using namespace files;
 
 struct Font : ::testing::Test {
     homedir home;
@@ -119,8 +121,7 @@ TEST_F(Font, TheCommandAsksChoosesAndReportsAFailure)
         std::vector<ev> evs = click(150, 100, 104); // OK in the question
         uint64_t t = type(evs, 400, name);
         evs.push_back({t + 10, 'k', ENTER, 0});
-        snapat({snap});
-        play(evs);
+        playsnaps(evs, {snap});
         spritefont();
     };
     auto before = screen();
@@ -131,7 +132,7 @@ TEST_F(Font, TheCommandAsksChoosesAndReportsAFailure)
     mkdir(home.file("D.QFN").c_str(), 0755);
     run("D.QFN", 900);
     ASSERT_EQ(snaps().size(), 1u);
-    EXPECT_TRUE(textis(snaps()[900], 160 - 4 * 27, 94, 255, "Save failed: Is a directory"));
+    EXPECT_TRUE(textis(snaps()[0].screen, 160 - 4 * 27, 94, 255, "Save failed: Is a directory"));
     EXPECT_EQ(screen(), before);
 
     // CANCEL: nothing

@@ -1,13 +1,15 @@
 // The online help: pages of 21 rows, the topics of buttons and regions,
 // the index and its pages, and help files that do not keep to the format.
-#include "probe.h"
-#include "files/sprhelp.h"
+#include "edtest.h"
+#include "support/files.h"
+#include "files/help.h"
 
 #include <array>
 
 namespace {
 
 using namespace ed;
+using namespace files;
 
 struct Help : ::testing::Test {
     homedir home;
@@ -37,7 +39,7 @@ const char *EXIT = "Press a key or click mouse to exit help";
 int textrows(const std::vector<uint8_t> &v)
 {
     int n = 0;
-    for (int r = 0; r < 22; r++) n += countc(v, 4, 8 * r + 4, 316, 8 * r + 11, 255) > 0;
+    for (int r = 0; r < 22; r++) n += count(v, 4, 8 * r + 4, 316, 8 * r + 11, 255) > 0;
     return n;
 }
 
@@ -47,13 +49,12 @@ TEST_F(Help, ATopicIsShownInPagesOf21Rows)
     for (int i = 1; i < 45; i++) s += "line " + std::to_string(i) + "\n";
     s += "4 1\nLast\n";
     spit(home.file("sprite.hlp"), s);
-    snapat({90, 190, 290});
-    play(std::vector<ev>{{100, 'k', ' ', 0}} + click(200, 50, 50) + std::vector<ev>{{300, 'k', ENTER, 0}});
+    playsnaps(std::vector<ev>{{100, 'k', ' ', 0}} + click(200, 50, 50) + std::vector<ev>{{300, 'k', ENTER, 0}}, {90, 190, 290});
     helptopic(3);
     ASSERT_EQ(snaps().size(), 3u);
-    auto &p1 = snaps()[90], &p2 = snaps()[190], &p3 = snaps()[290];
+    auto &p1 = snaps()[0].screen, &p2 = snaps()[1].screen, &p3 = snaps()[2].screen;
     EXPECT_TRUE(textis(p1, 4, 4, 253, "Forty-five")); // the indentation went with the header
-    EXPECT_TRUE(textis(p1, 5, 5, 255, "Forty-five") || countc(p1, 5, 5, 90, 12, 255) > 0);
+    EXPECT_TRUE(textis(p1, 5, 5, 255, "Forty-five") || count(p1, 5, 5, 90, 12, 255) > 0);
     EXPECT_TRUE(textis(p1, 4, 8 * 20 + 4, 255, "line 20"));
     EXPECT_TRUE(textis(p1, 2, 184, 253, MORE));
     EXPECT_TRUE(textis(p2, 4, 4, 255, "line 21"));
@@ -87,13 +88,12 @@ TEST_F(Help, ButtonsAndRegionsAskForTheirTopics)
     for (auto &c : cases) {
         toolbank = (int16_t)c.bank;
         auto before = screen();
-        snapat({200});
-        play(click(10, c.x, c.y, c.buttons) + std::vector<ev>{{300, 'k', ENTER, 0}});
-        onlinehelp();
+        playsnaps(click(10, c.x, c.y, c.buttons) + std::vector<ev>{{300, 'k', ENTER, 0}}, {200});
+                onlinehelp();
         std::string title = "Topic " + std::to_string(c.topic);
         if (c.topic) {
             ASSERT_EQ(snaps().size(), 1u);
-            EXPECT_TRUE(textis(snaps()[200], 4, 4, 253, title)) << c.x << "," << c.y << " wants " << title;
+            EXPECT_TRUE(textis(snaps()[0].screen, 4, 4, 253, title)) << c.x << "," << c.y << " wants " << title;
         } else {
             EXPECT_EQ(screen(), before) << c.x << "," << c.y;
             hl_key(ENTER); // not used
@@ -118,8 +118,7 @@ void index(std::vector<std::array<int, 2>> clicks, std::vector<uint64_t> at)
         t += 300;
     }
     evs = evs + std::vector<ev>{{t, 'm', 160, 195}, {t, 'b', 2, 0}, {t + 30, 'b', 0, 0}};
-    snapat(at);
-    play(evs);
+    playsnaps(evs, at);
     onlinehelp();
 }
 
@@ -130,18 +129,18 @@ TEST_F(Help, TheShippedFileIndexesInFivePages)
     // of the last page, and a click that ends its topic
     index({{160, 175}, {160, 175}, {160, 175}, {160, 175}, {160, 175}, {160, 30}, {160, 195}}, {250, 1450, 1750, 2050});
     ASSERT_EQ(snaps().size(), 4u);
-    auto &first = snaps()[250], &last = snaps()[1450];
+    auto &first = snaps()[0].screen, &last = snaps()[1].screen;
     EXPECT_TRUE(textis(first, 90, 3, 252, "Choose a help topic"));
     EXPECT_TRUE(textis(first, 40, 28, 252, "Pen"));
     EXPECT_TRUE(textis(first, 40, 172, 252, "Next Page"));
-    EXPECT_EQ(countc(first, 40, 20, 150, 27, 252), 0); // no "Previous Page"
+    EXPECT_EQ(count(first, 40, 20, 150, 27, 252), 0); // no "Previous Page"
     EXPECT_TRUE(textis(last, 40, 20, 252, "Previous Page"));
-    EXPECT_EQ(countc(last, 40, 172, 150, 179, 252), 0);
-    EXPECT_GT(countc(last, 40, 28 + 8 * 3, 300, 35 + 8 * 3, 252), 0); // titles 73 to 76
-    EXPECT_EQ(countc(last, 40, 28 + 8 * 4, 300, 35 + 8 * 4, 252), 0);
-    EXPECT_EQ(snaps()[1750], last);
+    EXPECT_EQ(count(last, 40, 172, 150, 179, 252), 0);
+    EXPECT_GT(count(last, 40, 28 + 8 * 3, 300, 35 + 8 * 3, 252), 0); // titles 73 to 76
+    EXPECT_EQ(count(last, 40, 28 + 8 * 4, 300, 35 + 8 * 4, 252), 0);
+    EXPECT_EQ(snaps()[2].screen, last);
     // topic 73 from the index
-    EXPECT_EQ(countc(snaps()[2050], 4, 4, 316, 11, 253), countc(last, 40, 28, 300, 35, 252));
+    EXPECT_EQ(count(snaps()[3].screen, 4, 4, 316, 11, 253), count(last, 40, 28, 300, 35, 252));
 }
 
 TEST_F(Help, TheIndexHoldsAtMostOneHundredTitles)
@@ -149,10 +148,10 @@ TEST_F(Help, TheIndexHoldsAtMostOneHundredTitles)
     numbered(150, 1);
     std::vector<std::array<int, 2>> next(6, {160, 175});
     index(next, {2050});
-    auto &v = snaps()[2050];
+    auto &v = snaps()[0].screen;
     EXPECT_TRUE(textis(v, 40, 20 + 8 * 10, 252, "Topic 100"));
-    EXPECT_EQ(countc(v, 40, 20 + 8 * 11, 300, 27 + 8 * 11, 252), 0);
-    EXPECT_EQ(countc(v, 40, 172, 150, 179, 252), 0);
+    EXPECT_EQ(count(v, 40, 20 + 8 * 11, 300, 27 + 8 * 11, 252), 0);
+    EXPECT_EQ(count(v, 40, 172, 150, 179, 252), 0);
 }
 
 TEST_F(Help, AFileThatBreaksTheFormatEndsCleanly)
@@ -164,8 +163,8 @@ TEST_F(Help, AFileThatBreaksTheFormatEndsCleanly)
                                   "3 1000000\nLong\none\ntwo\n");
     // the title is text, not a format
     index({}, {250});
-    EXPECT_TRUE(textis(snaps()[250], 40, 28, 252, "%s%n%s%n"));
-    EXPECT_TRUE(textis(snaps()[250], 40, 44, 252, "Long"));
+    EXPECT_TRUE(textis(snaps()[0].screen, 40, 28, 252, "%s%n%s%n"));
+    EXPECT_TRUE(textis(snaps()[0].screen, 40, 44, 252, "Long"));
 
     struct {
         int topic;
@@ -185,23 +184,22 @@ TEST_F(Help, AFileThatBreaksTheFormatEndsCleanly)
     std::string good = slurp(home.file("sprite.hlp"));
     for (auto &c : cases) {
         spit(home.file("sprite.hlp"), c.file ? c.file : good);
-        snapat({c.at});
-        play({{1500, 'k', ENTER, 0}});
-        helptopic(c.topic);
+        playsnaps({{1500, 'k', ENTER, 0}}, {c.at});
+                helptopic(c.topic);
         ASSERT_EQ(snaps().size(), 1u);
-        EXPECT_TRUE(textis(snaps()[c.at], c.x, c.y, c.c, c.text)) << c.topic << ": " << c.text;
+        EXPECT_TRUE(textis(snaps()[0].screen, c.x, c.y, c.c, c.text)) << c.topic << ": " << c.text;
         if (c.topic == 2) {
-            EXPECT_EQ(snaps()[c.at][4 * 320 + 300], 77); // icon 70; 999 and -1 draw nothing
-            EXPECT_EQ(countc(snaps()[c.at], 0, 12, 319, 35, 77), 0);
+            EXPECT_EQ(snaps()[0].screen[4 * 320 + 300], 77); // icon 70; 999 and -1 draw nothing
+            EXPECT_EQ(count(snaps()[0].screen, 0, 12, 319, 35, 77), 0);
         }
         while (plat_kbhit()) plat_getkey();
         restoremouseshape();
     }
     // no file at all: neither the index nor a topic reads one
     remove(home.file("sprite.hlp").c_str());
-    snapat({500});
+    playsnaps({}, {500});
     showtopics();
-    EXPECT_TRUE(textis(snaps()[500], 76, 94, 255, "Help topic not found!"));
+    EXPECT_TRUE(textis(snaps()[0].screen, 76, 94, 255, "Help topic not found!"));
     qfreeblock(sprtools[70]);
     sprtools[70] = nullptr;
 }

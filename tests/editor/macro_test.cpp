@@ -1,8 +1,9 @@
 // The macro recorder: what a recording holds, replaying through the input
 // poll with repeats and keys, files without an end, the order of the
 // buttons' effects, the repeat count and the macro files.
-#include "probe.h"
-#include "shell/sprmacro.h"
+#include "edtest.h"
+#include "support/files.h"
+#include "shell/macro.h"
 
 #include <array>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 namespace {
 
 using namespace ed;
+using namespace files;
 
 struct Macro : ::testing::Test {
     homedir home;
@@ -183,24 +185,23 @@ TEST_F(Macro, RepeatCountStaysWithinOneTo2001)
         uint64_t t = 10;
         for (int i = 0; i < c.plus; i++, t += 60) evs = evs + click(t, 182, 99);
         for (int i = 0; i < c.minus; i++, t += 60) evs = evs + click(t, 137, 99);
-        snapat({t});
-        play(evs + click(t + 10, 160, 125));
-        set_macro_repeat();
+        playsnaps(evs + click(t + 10, 160, 125), {t});
+                set_macro_repeat();
         EXPECT_EQ(macrorepeat, c.want);
         char shown[8];
         snprintf(shown, sizeof shown, "%4i", c.want);
-        EXPECT_TRUE(textis(snaps()[t], 144, 95, 255, shown)) << shown;
+        EXPECT_TRUE(textis(snaps()[0].screen, 144, 95, 255, shown)) << shown;
         hl_buttons(0);
     }
 }
 
 TEST_F(Macro, SavedAndLoadedMacrosAreByteCopiesOfTheWorkingFile)
 {
-    auto choose = [](const char *name) {
+    auto choose = [](const char *name, std::vector<uint64_t> snaptimes = {}) {
         std::vector<ev> evs;
         uint64_t t = type(evs, 50, name);
         evs.push_back({t + 10, 'k', ENTER, 0});
-        play(evs);
+        playsnaps(evs, snaptimes);
     };
     std::string rec1 = records({{1, 2, 1}, {3, 4, 0}, END});
     spit(home.file("sprmacro.tmp"), rec1);
@@ -213,10 +214,9 @@ TEST_F(Macro, SavedAndLoadedMacrosAreByteCopiesOfTheWorkingFile)
     EXPECT_EQ(working(), rec1);
     // a save that cannot be written says so; the working file stays
     mkdir(home.file("DIR.SMC").c_str(), 0755);
-    snapat({300});
-    choose("DIR.SMC");
+    choose("DIR.SMC", {300});
     macro_save();
-    EXPECT_EQ(snaps()[300][105 * 320 + 160], 254); // the message panel
+    EXPECT_EQ(snaps()[0].screen[105 * 320 + 160], 254); // the message panel
     EXPECT_EQ(working(), rec1);
 }
 

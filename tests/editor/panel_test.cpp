@@ -27,10 +27,25 @@ struct Panel : ::testing::Test {
 // Where the button of tool id lies in the panel that shows it.
 place button(int id) { return toolhit(id % 6, id % 30 / 6); }
 
+// What ends the command of button id where it waits for the user: the
+// sequencer's exit icon, CANCEL of the file selector or of the question,
+// a click on the free-memory panel.
+std::vector<ev> ending(int id)
+{
+    switch (id) {
+    case T_ANIMATE: return click(50, 115, 117);
+    case T_LOADMACRO:
+    case T_SAVEMACRO: return click(50, 130, 166);
+    case T_FONT: return click(150, 200, 104);
+    case T_MEMORY: return click(150, 50, 50);
+    default: return {};
+    }
+}
+
 // A press in the middle of the button of tool id.
 void hit(int id, int buttons = 1)
 {
-    play({{5, 'b', 0, 0}});
+    play(std::vector<ev>{{5, 'b', 0, 0}} + ending(id));
     press(button(id), buttons);
 }
 

@@ -2,8 +2,9 @@
 // path while the editor ignores the terminal's interrupt key, the editor
 // back exactly as it was, a program that cannot start, and the memory
 // figure in kilobytes.
-#include "probe.h"
-#include "shell/sprdos.h"
+#include "edtest.h"
+#include "support/files.h"
+#include "shell/dos.h"
 
 #include <csignal>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 namespace {
 
 using namespace ed;
+using namespace files;
 
 struct Shell : ::testing::Test {
     homedir home;
@@ -116,13 +118,12 @@ TEST_F(Shell, FreeMemoryIsShownInKilobytesUntilAClick)
 {
     hl_memfree(600000);
     auto before = screen();
-    snapat({150});
-    play(click(300, 50, 50));
+    playsnaps(click(300, 50, 50), {150});
     uint64_t start = hl_now();
     freememory();
     EXPECT_GE(hl_now() - start, 300u);
-    EXPECT_TRUE(textis(snaps()[150], 10, 4, 255, "Free memory:585k"));
-    EXPECT_EQ(snaps()[150][2 * 320 + 100], 254); // on a raised panel
+    EXPECT_TRUE(textis(snaps()[0].screen, 10, 4, 255, "Free memory:585k"));
+    EXPECT_EQ(snaps()[0].screen[2 * 320 + 100], 254); // on a raised panel
     EXPECT_EQ(heard(), 1300);
     EXPECT_EQ(screen(), before);
 }

@@ -1,9 +1,14 @@
-// sprani.h - the animation sequencer (tool 44) and its ANI files (tools 42
-// and 43): the sequence is ans (slots) and ad (pauses) of sprite.h,
-// positions 1 to 80; a slot of -1 ends it.
+// animate.h - the animation sequencer (animate.cpp), button T_ANIMATE, and
+// its ANI files, T_LOADANI and T_SAVEANI: positions 1 to 80 of ans (slots)
+// and ad (pauses); a slot of -1 ends the sequence.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+
+extern int16_t ans[81], ad[81];         // the sequence; entry 0 is only in the file
+
+void sequencestart(void);               // every slot -1, every pause 0
 
 void anspr(void);                       // the sequencer in the grid area
 void showanspr(int k);                  // slot k in the sequencer's view

@@ -1,11 +1,15 @@
-// sprhelp.cpp - the online help.  sprite.hlp is a heading line, then the
+// help.cpp - the online help.  sprite.hlp is a heading line, then the
 // topics: a header "N C" and C lines, the first of them the title.  A line
 // "#n" shows icon n at the top right of the page instead of text.  The file
 // is outside input: a header that does not parse ends the search, counts
 // run no further than the file, and titles are drawn as text.
-#include "files/sprhelp.h"
-#include "files/sprio.h"
+#include "files/help.h"
+
 #include "sprite.h"
+#include "layout.h"
+#include "files/fileutil.h"
+#include "shell/loop.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -228,7 +232,8 @@ static int tooltopic(void)
 {
     for (int c = 0; c < 6; c++)
         for (int r = 0; r < 5; r++)
-            if (hitbutton(133 + 15 * c, 4 + 20 * r, 148 + 15 * c, 20 + 20 * r)) return toolbank * 30 + 6 * r + c + 1;
+            if (hitbutton(toolarea(c, r).x1, toolarea(c, r).y1, toolarea(c, r).x2, toolarea(c, r).y2))
+                return toolbank * 30 + 6 * r + c + 1;
     return 0;
 }
 
@@ -242,9 +247,9 @@ void onlinehelp(void)
     do readmouse();
     while (!pbut);
     if (pbut == 1) {
-        if (hitbutton(304, 68, 318, 79)) {
+        if (hitbutton(HELP.x1, HELP.y1, HELP.x2, HELP.y2)) {
             showtopics();
-        } else if (hitbutton(134, 5, 230, 100)) {
+        } else if (hitbutton(134, 5, 230, 100)) { // the panel, with room to its right
             if (int topic = tooltopic()) helptopic(topic);
         } else if (hitbutton(82, 171, 114, 193)) {
             helptopic(63);

@@ -1,6 +1,8 @@
-// sprio.cpp - small file services of the editor's file features.
-#include "files/sprio.h"
+// fileutil.cpp - small file services of the editor's file features.
+#include "files/fileutil.h"
+
 #include "sprite.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <cctype>
@@ -11,7 +13,7 @@
 // editor's own files stay where it was started.
 int homefile(const char *name, char *out, int size)
 {
-    int n = snprintf(out, (size_t)size, "%s/%s", origpath, name);
+    int n = snprintf(out, (size_t)size, "%s/%s", origpath[0] ? origpath : ".", name);
     return n >= 0 && n < size ? 0 : -1;
 }
 
@@ -72,11 +74,6 @@ int savebytes(const char *name, const void *bytes, size_t n)
 
 void savefailed(void)
 {
-    char text[80];
-    snprintf(text, sizeof text, "Save failed: %s", strerror(errno ? errno : EIO));
-    for (char *p = text; *p; p++) // the panel's text is a format
-        if (*p == '%') *p = ' ';
-    messagebox(text);
-    plat_delay(2000);
+    failmessage("Save failed", strerror(errno ? errno : EIO));
     restoremouseshape();
 }

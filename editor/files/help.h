@@ -1,6 +1,7 @@
-// sprhelp.h - the online help: the question-mark cursor picks a button or
-// a region of the main screen, and its topic is shown from sprite.hlp in
-// the start-up folder; the help button again shows the index of topics.
+// help.h - the online help (help.cpp): the question-mark cursor picks a
+// button or a region of the main screen, and its topic is shown from
+// sprite.hlp in the start-up folder; the help button again shows the index
+// of topics.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// sprmouse.h - the mouse cursor designer (tool 37): the current slot's
-// 16 x 16 sprite draws the cursor, the next slot's gives its outline.
+// cursor.h - the mouse cursor designer (cursor.cpp), button T_CURSOR: the
+// current slot's 16 x 16 sprite draws the cursor, the next slot's gives
+// its outline.
 #pragma once
 
 #include <cstdint>

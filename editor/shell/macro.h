@@ -1,11 +1,11 @@
-// sprmacro.h - the macro recorder: mouse input recorded into the working
-// file sprmacro.tmp (in the start-up folder) and played back through the
-// editor's input poll.  macrostate (sprite.h): 0 live, 1 recording,
-// 2 replaying.
+// macro.h - the macro recorder (macro.cpp), buttons T_RECORD to
+// T_SAVEMACRO: mouse input recorded into the working file sprmacro.tmp (in
+// the start-up folder) and played back through the editor's input poll.
 #pragma once
 
 #include <cstdint>
 
+extern int16_t macrostate;              // input source: 0 live, 1 recording, 2 replaying
 extern int16_t lastb;                   // buttons of the last record written
 extern int16_t macrorepeat;             // passes of the next replay, 1 to 2001
 

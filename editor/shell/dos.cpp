@@ -1,9 +1,12 @@
-// sprdos.cpp - the shell and the free-memory panel.  The shell hands the
+// dos.cpp - the shell and the free-memory panel.  The shell hands the
 // text screen and the terminal to the user's command interpreter and,
 // when it ends, puts the screen, the palette and the mouse back exactly as
 // they were.
-#include "shell/sprdos.h"
+#include "shell/dos.h"
+
 #include "sprite.h"
+#include "shell/loop.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <cerrno>

@@ -1,6 +1,7 @@
-// sprio.h - what the editor's file features share: its own files in the
-// start-up folder, numbers read from text as "%i" reads them, whole files
-// written beside their target, and the message of a failed save.
+// fileutil.h - what the editor's file features share (fileutil.cpp): its
+// own files in the start-up folder, numbers read from text as "%i" reads
+// them, whole files written beside their target, and the message of a
+// failed save.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
-// sprfont.h - slots 0 to 127 of the bank as a QFN font (button 53).
+// font.h - slots 0 to 127 of the bank as a QFN font (font.cpp), the
+// command of button T_FONT.
 #pragma once
 
 #include <cstddef>

@@ -1,10 +1,12 @@
-// sprfont.cpp - turns the first 128 slots of the bank into a QFN font:
+// font.cpp - turns the first 128 slots of the bank into a QFN font:
 // slot c is character c, every pixel not of colour 0 a set bit.  Each
 // glyph is drawn in a box on the screen and read back from it, so the user
 // sees the font being made.
-#include "files/sprfont.h"
-#include "files/sprio.h"
+#include "files/font.h"
+
 #include "sprite.h"
+#include "files/fileutil.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -95,15 +97,11 @@ int create_font(const char *filename)
 void spritefont(void)
 {
     if (!yesno("Convert sprites to a font?")) return;
-    moff();
-    coverscreen();
-    mon();
+    covered(1);
     char *name = qfilesel("qfn", "Save a font file", 60, 10, background);
     if (name) {
         if (!create_font(name)) savefailed();
         free(name);
     }
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }

@@ -1,12 +1,18 @@
-// sprmacro.cpp - the macro recorder.  While recording, every poll made with
+// macro.cpp - the macro recorder.  While recording, every poll made with
 // a button held (and the first one after a release) is written to the
 // working file as a 6-byte record: x, y, buttons, signed 16-bit
 // little-endian; the end record is -1, -1, -1.  While replaying, each poll
 // takes the next record instead of the mouse, one a millisecond, until the
 // end record or the end of the file; any key stops it.
-#include "shell/sprmacro.h"
-#include "files/sprio.h"
+#include "shell/macro.h"
+
 #include "sprite.h"
+#include "files/fileutil.h"
+#include "shell/bank.h"
+#include "shell/screen.h"
+#include "shell/slots.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -14,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+int16_t macrostate;
 int16_t lastb;
 int16_t macrorepeat = 1;
 static FILE *macrofile;
@@ -32,12 +39,10 @@ static FILE *openworking(const char *mode)
 static void workfailed(void)
 {
     int err = errno;
-    moff();
-    coverscreen();
+    covered(1);
     errno = err;
     savefailed();
-    uncoverscreen();
-    mon();
+    covered(0);
 }
 
 void addmacrobuffer(int x, int y, int buttons)
@@ -217,9 +222,7 @@ static void macrofile_copy(int save)
     if (replaying()) return;
     if (macrostate == 1) endrecording();
     qclip(0, 0, 319, 199);
-    moff();
-    coverscreen();
-    mon();
+    covered(1);
     char *name = qfilesel("smc", save ? "Save a macro file" : "Load a macro file", 60, 10, background);
     if (name) {
         char work[4200];
@@ -229,12 +232,7 @@ static void macrofile_copy(int save)
         if (bad && save) savefailed();
         free(name);
     }
-    moff();
-    qnormscreen();
-    uncoverscreen();
-    drawsprite();
-    newsprite();
-    mon();
+    backtomain();
 }
 
 void macro_load(void) { macrofile_copy(0); }

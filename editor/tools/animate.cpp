@@ -1,15 +1,28 @@
-// sprani.cpp - the animation sequencer: a list of slots, each with a
+// animate.cpp - the animation sequencer: a list of slots, each with a
 // pause, edited and played in the grid area, and saved and loaded as ANI
 // text files of 81 lines "slot pause".
-#include "tools/sprani.h"
-#include "files/sprio.h"
+#include "tools/animate.h"
+
 #include "sprite.h"
+#include "files/fileutil.h"
+#include "shell/loop.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+int16_t ans[81], ad[81];
 static int16_t p, s, d; // the position shown, its slot and its pause
+
+void sequencestart(void)
+{
+    for (int i = 0; i < 81; i++) {
+        ans[i] = -1;
+        ad[i] = 0;
+    }
+}
 
 // A slot from a file may be any number: only 0..2000 reach the bank.
 static block slotsprite(int k) { return k >= 0 && k <= 2000 ? sprites[k] : nullptr; }

@@ -1,10 +1,14 @@
-// sprmouse.cpp - the mouse cursor designer.  Screen mask: a bit for every
+// cursor.cpp - the mouse cursor designer.  Screen mask: a bit for every
 // pixel of colour 0 in the next slot's sprite; cursor mask: a bit for every
 // other pixel of the current slot's; the leftmost pixel is bit 15.  The
 // shape can be tried over a panel and written out as a C array.
-#include "tools/sprmouse.h"
-#include "files/sprio.h"
+#include "tools/cursor.h"
+
 #include "sprite.h"
+#include "files/fileutil.h"
+#include "shell/loop.h"
+#include "shell/view.h"
+#include "shell/widgets.h"
 #include "platform.h"
 
 #include <cctype>
@@ -13,7 +17,7 @@
 
 static int is16(int k)
 {
-    return k >= 0 && k <= 2000 && sprites[k] && qgetblockwidth(sprites[k]) == 16 && qgetblockheight(sprites[k]) == 16;
+    return k >= 0 && k <= LASTSLOT && sprites[k] && qgetblockwidth(sprites[k]) == 16 && qgetblockheight(sprites[k]) == 16;
 }
 
 int makecursor(uint16_t words[32])

@@ -1,5 +1,5 @@
-// sprdos.h - the two buttons that step outside the editing: the command
-// interpreter (tool 57) and the free-memory panel (tool 58).
+// dos.h - the two buttons that step outside the editing (dos.cpp): the
+// command interpreter (T_SHELL) and the free-memory panel (T_MEMORY).
 #pragma once
 
 void dosshell(void);                    // runs the user's command interpreter, then resumes as before
