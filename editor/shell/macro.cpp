@@ -198,6 +198,7 @@ void set_macro_repeat(void)
     repeatnumber();
     msetbounds(120, 60, 200, 140);
     mon();
+    mon(); // twice, as the question box: the cursor shows even when the caller hid it
     for (;;) {
         plat_mouse_poll();
         if (!mouse.buttons) continue;

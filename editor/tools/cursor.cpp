@@ -93,6 +93,7 @@ void mouseshapemenu(void)
                                             "'S' to save source", "code for this cursor"};
         for (int i = 0; i < 7; i++) qouttextxy(55, 60 + 10 * i, nullptr, lines[i]);
         mon();
+        mon(); // twice, as the question box: the designed cursor shows even when the caller hid it
         noclick();
         for (;;) {
             readmouse();

@@ -73,21 +73,28 @@ TEST_F(Cursor, TheDesignerTriesTheShapeAndSavesItOnS)
 {
     sprites[0] = qallocblock(16, 16);
     sprites[1] = qallocblock(16, 16);
+    newsprite();
+    bankswitch();
     auto before = screen();
-    std::vector<ev> evs = {{50, 'k', 'x', 0}, {100, 'k', 's', 0}};
+    std::vector<ev> evs = {{5, 'b', 0, 0}, {50, 'k', 'x', 0}, {100, 'k', 's', 0}};
     uint64_t t = type(evs, 400, "CUR.C");
     evs.push_back({t + 10, 'k', ENTER, 0});
     static uint16_t during[32];
+    static int shown;
     static uint64_t start;
     start = hl_now();
     watch() = [] {
-        if (hl_now() == start + 60) memcpy(during, mdrv.masks, sizeof during);
+        if (hl_now() != start + 60) return;
+        memcpy(during, mdrv.masks, sizeof during);
+        shown = mdrv.shown;
     };
     play(evs);
-    mouseshapemenu();
+    press(toolhit(1, 1)); // the designer's button, as the panel runs it
     EXPECT_GE(hl_now() - start, t); // it waited for the name
-    EXPECT_EQ(during[0], 65535);    // the designed cursor while trying it
+    EXPECT_EQ(during[0], 65535);    // the designed cursor while trying it,
     EXPECT_EQ(during[17], 0);
+    EXPECT_EQ(shown, 0); // and shown
+    EXPECT_EQ(mdrv.shown, 0);
     EXPECT_EQ(slurp(home.file("CUR.C")), EMPTYSOURCE);
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(memcmp(mdrv.masks, qmxnormalcursor, sizeof mdrv.masks), 0);

@@ -186,13 +186,21 @@ TEST_F(Macro, RepeatCountStaysWithinOneTo2001)
         for (int i = 0; i < c.plus; i++, t += 60) evs = evs + click(t, 182, 99);
         for (int i = 0; i < c.minus; i++, t += 60) evs = evs + click(t, 137, 99);
         playsnaps(evs + click(t + 10, 160, 125), {t});
-                set_macro_repeat();
+        set_macro_repeat();
         EXPECT_EQ(macrorepeat, c.want);
         char shown[8];
         snprintf(shown, sizeof shown, "%4i", c.want);
         EXPECT_TRUE(textis(snaps()[0].screen, 144, 95, 255, shown)) << shown;
         hl_buttons(0);
     }
+    // from the panel: the right button on replay, the cursor shown to aim
+    bankswitch();
+    watchcursor(hl_now() + 200);
+    play(std::vector<ev>{{5, 'b', 0, 0}} + click(300, 182, 99) + click(400, 160, 125));
+    press(toolhit(2, 3), 2);
+    EXPECT_EQ(cursorat(), 0);
+    EXPECT_EQ(macrorepeat, 5);
+    EXPECT_EQ(macrostate, 0); // the right button does not replay
 }
 
 TEST_F(Macro, SavedAndLoadedMacrosAreByteCopiesOfTheWorkingFile)

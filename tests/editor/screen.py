@@ -12,8 +12,10 @@
                                        colour C in the 8 x 8 font, else 0
   screen.py makebank OUT PAL K=SPEC... a bank with the palette file PAL:
                                        slot K holds WxH:C (one colour C),
-                                       WxH:dot (pixel (0, 0) colour 15) or
-                                       ball:F (frame F of a 32 x 32 ball)
+                                       WxH:dot (pixel (0, 0) colour 15),
+                                       ball:F (frame F of a 32 x 32 ball),
+                                       cross (a 16 x 16 cross, colour 15) or
+                                       crossout (the cross one pixel wider)
 """
 import math
 import os
@@ -101,6 +103,10 @@ def sprite(spec):
                 d = math.hypot(x - cx, y - cy)
                 px.append(0 if d > 7 else 44 if d > 5 else 46 if d > 2 else 15)
         return w, h, bytes(px)
+    if spec in ("cross", "crossout"):
+        wide = 1 if spec == "cross" else 2
+        return 16, 16, bytes(15 if min(abs(x - 7), abs(y - 7)) < wide and max(abs(x - 7), abs(y - 7)) < 6 + wide else 0
+                             for y in range(16) for x in range(16))
     size, _, fill = spec.partition(":")
     w, h = (int(v) for v in size.split("x"))
     if fill == "dot":
