@@ -7,17 +7,11 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 B=$(cd "${1:-build}" && pwd)
 secs=${2:-10}
-work=$(mktemp -d)
-cleanup() { kill "${qpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-cp "$B"/run/* "$work"/ && cd "$work"
-printf '\0\0\1\0\1\0' > razozav.cfg
-. "$root/tests/scripts/xvfb.inc"
-start_xvfb || exit 1
-SDL_AUDIODRIVER=dummy "$B/qspr" > /dev/null 2>&1 & qpid=$!
-win=$(timeout 10 xdotool search --sync --name "QMX Sprite Editor" | head -1)
-sleep 6 # title, fades and the reveal
-xdotool mousemove --window "$win" 200 200
+. "$root/tests/scripts/qsprwin.inc"
+qspr_scratch
+start_qspr || exit 1
+wait_main || { echo "no main screen"; exit 1; }
+at 60 60
 sleep 1
 hz=$(getconf CLK_TCK)
 t0=$(awk '{print $14 + $15}' "/proc/$qpid/stat")

@@ -1,11 +1,7 @@
 #!/bin/bash
-# Makes the pictures of the documentation's tools from the data files of a
-# build:
-#   docs/sequencer.png        the animation sequencer after playing
-#   docs/help-page.png        a page of the online help
-#   docs/help-index.png       the first page of the help index
-#   docs/cursor-designer.png  the cursor designer trying a designed cursor
-#                             (in the window under Xvfb, the cursor drawn)
+# Makes the pictures of the drawing and editing tools in docs/tools/: the
+# top of the main screen (grid, tool panel, preview) after each tool has
+# been used once, drawn by the headless editor from a script.
 #
 #   bash scripts/make-tool-images.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
@@ -13,84 +9,137 @@ cd "$(dirname "$0")/.."
 root=$PWD
 build=${1:-build}
 [ -f "$build/CMakeCache.txt" ] || cmake -S . -B "$build"
-cmake --build "$build" -j2 --target data mkres qspr-script qspr
-B=$(cd "$build" && pwd)
-mkres="$B/tools/mkres"
-
+cmake --build "$build" -j2 --target data qspr-script
+mkdir -p docs/tools
 work=$(mktemp -d)
-cleanup() { kill "${qpid:-}" "${xpid:-}" 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
-cp "$B"/run/* "$work"/
-cd "$work"
-printf '\0\0\1\0\1\0' > razozav.cfg
-bank() { python3 "$root/tests/editor/screen.py" makebank "$@"; }
-# a ball going round in eight frames; a cross and its outline for a cursor
-bank BALLS.SPR default.pal 0=ball:0 1=ball:1 2=ball:2 3=ball:3 4=ball:4 5=ball:5 6=ball:6 7=ball:7
-bank CROSS.SPR default.pal 0=cross 1=crossout
-{
-    printf -- '-1 0\r\n'
-    for k in 0 1 2 3 4 5 6 7; do printf '%d 40\r\n' "$k"; done
-    for _ in $(seq 72); do printf -- '-1 0\r\n'; done
-} > BALLS.ANI
+trap 'rm -rf "$work"' EXIT
+cp "$build"/run/* "$work"/
+printf '\0\0\1\0\1\0' > "$work/razozav.cfg"
 
-# The sequencer, the help page of its button and the help index, headless.
-cat > shots.scr <<END
-wait 6000
-click 170 92
-wait 500
-type BALLS.SPR
-key enter
-wait 500
-click 215 92
-click 140 52
+# a picture in three colours to work on
+PICTURE='drag 10 10 100 10
+click 13 135
+move 160 160
+wait 60
+drag 20 20 20 100
+click 17 135
+move 160 160
+wait 60
+drag 40 90 110 50
+click 6 135
+move 160 160
+wait 60'
+BANK='click 215 92'
+# Name, then the script lines after the start (each ends with the picture
+# taken).
+shots=(
+"line|click 155 12
+drag 10 10 120 80"
+"box|click 170 12
+drag 20 20 110 90"
+"filled-box|click 185 12
+drag 20 20 110 90"
+"circle|click 200 12
+drag 66 66 110 66"
+"filled-circle|click 215 12
+drag 66 66 110 66"
+"ellipse|click 140 32
+drag 66 66 120 96"
+"filled-ellipse|click 155 32
+drag 66 66 120 96"
+"polygon|click 170 32
+click 20 20
+click 110 30
+click 90 110
+click 30 90
+click 60 60 right"
+"filled-polygon|click 185 32
+click 20 20
+click 110 30
+click 90 110
+click 30 90
+click 60 60 right"
+"spray|click 200 32 right
 wait 300
-type BALLS.ANI
-key enter
-wait 300
-click 170 52
-wait 200
-move 50 117
-down
-wait 130
+move 180 100
+down right
+wait 1500
 up
-wait 200
-move 60 90
-dump sequencer.dump
-click 115 117
-wait 200
-click 310 73
+wait 100
+click 160 148
+wait 100
+drag 20 100 110 40"
+"spray-options|click 200 32 right
+wait 300
+click 180 100
+click 180 100"
+"fill|click 170 12
+drag 20 20 110 90
+click 23 135
+move 160 160
+wait 60
+click 215 32
+click 60 60"
+"colour-replace|$PICTURE
+click 17 135
+move 160 160
+wait 60
+click 6 135 right
+move 160 160
+wait 60
+click 140 52
+drag 5 5 70 125"
+"cut-and-paste|$PICTURE
 click 170 52
-wait 200
-dump helppage.dump
-key space
-wait 200
-click 310 73
-click 310 73
-wait 200
-dump helpindex.dump
-END
-"$B/qspr-script" shots.scr > /dev/null || [ $? -eq 124 ]
-"$mkres" shot sequencer.dump "$root/docs/sequencer.png" 2
-"$mkres" shot helppage.dump "$root/docs/help-page.png" 2
-"$mkres" shot helpindex.dump "$root/docs/help-index.png" 2
-
-# The cursor designer in the window, with the designed cursor over its
-# panel: the window is 960 x 720 (3 x 3.6 pixels a screen pixel).
-. "$root/tests/scripts/xvfb.inc"
-start_xvfb
-SDL_AUDIODRIVER=dummy "$B/qspr" > /dev/null 2>&1 & qpid=$!
-win=$(timeout 10 xdotool search --sync --name "QMX Sprite Editor" | head -1)
-at() { xdotool mousemove --window "$win" $((3 * $1 + 1)) $(((36 * $2 + 18) / 10)); }
-press() { at "$1" "$2"; xdotool mousedown 1; sleep 0.2; xdotool mouseup 1; sleep 0.5; }
-sleep 7
-press 170 92
-xdotool type --delay 50 CROSS.SPR
-xdotool key Return
-sleep 1
-press 215 92
-press 155 32
-at 150 95
-sleep 1
-import -window "$win" full.png
-convert full.png -sample 640x400\! "$root/docs/cursor-designer.png"
-echo "made docs/sequencer.png, docs/help-page.png, docs/help-index.png and docs/cursor-designer.png"
+drag 5 5 60 60
+click 185 52
+drag 100 100 126 126"
+"mirror|$PICTURE
+click 200 52"
+"quarter-turn|$PICTURE
+$BANK
+click 140 12"
+"trim-question|click 171 124
+$BANK
+click 200 52
+wait 300
+click 100 104
+wait 300"
+"rotate-menu|$PICTURE
+$BANK
+click 155 12
+wait 300"
+"one-frame|$PICTURE
+$BANK
+click 155 12
+click 160 55
+move 49 5
+down right
+wait 400
+up
+wait 100"
+"multiple-frames|$PICTURE
+$BANK
+click 155 12
+click 160 145
+wait 300
+click 310 124
+click 310 124"
+)
+for s in "${shots[@]}"; do
+    name=${s%%|*}
+    {
+        echo "wait 5000"
+        echo "${s#*|}" | sed '/^drag/a wait 50'
+        echo "move 319 131"
+        echo "wait 100"
+        echo "dump shot.dump"
+    } > "$work/shot.scr"
+    (cd "$work" && "$root/$build/qspr-script" shot.scr > /dev/null 2>&1) || [ $? -eq 124 ]
+    python3 tests/editor/screen.py png "$work/shot.dump" "$work/shot.png"
+    case $name in
+    rotate-menu | one-frame | spray-options | trim-question | multiple-frames) convert "$work/shot.png" "docs/tools/$name.png" ;;
+    *) convert "$work/shot.png" -crop 320x132+0+0 +repage "docs/tools/$name.png" ;;
+    esac
+done
+echo "made $(ls docs/tools | wc -l) pictures in docs/tools"

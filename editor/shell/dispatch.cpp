@@ -5,12 +5,15 @@
 #include "sprite.h"
 #include "layout.h"
 #include "files/help.h"
+#include "shell/cut.h"
 #include "shell/loop.h"
 #include "shell/panel.h"
 #include "shell/screen.h"
 #include "shell/slots.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
+#include "tools/shapes.h"
+#include "tools/spray.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -24,6 +27,20 @@ static void griddispatch(void)
     if (tool != T_PEN && tool != T_SPRAY) erasecross();
     switch (tool) {
     case T_PEN: pen(); break;
+    case T_LINE: doline(); break;
+    case T_BOX:
+    case T_FBOX: dobox(); break;
+    case T_CIRCLE:
+    case T_FCIRCLE:
+    case T_ELLIPSE:
+    case T_FELLIPSE: docircle(); break;
+    case T_POLY:
+    case T_FPOLY: dopoly(); break;
+    case T_SPRAY: spray(); break;
+    case T_FILL: filler(); break;
+    case T_REPLACE: change(); break;
+    case T_CUT: cut(); break;
+    case T_PASTE: paste(); break;
     }
     drawcross();
 }

@@ -14,17 +14,22 @@
 #include "shell/screen.h"
 #include "shell/setup.h"
 #include "shell/slots.h"
+#include "shell/undo.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
 #include "tools/animate.h"
 #include "tools/cursor.h"
+#include "tools/rotation.h"
+#include "tools/spray.h"
+#include "tools/trim.h"
+#include "tools/turns.h"
 #include "platform.h"
 
 // The steps around a command.  Before it: P_CLIP, then P_COVER, P_WAITFIRST,
 // P_ERASE; after it: the cover taken off, then P_WAITAFTER, P_READBACK,
 // P_FRAME, P_STRIP, P_SIZES.
 enum {
-    P_UNDO = 1 << 0,      // the press takes the undo copy (taken once undo is built)
+    P_UNDO = 1 << 0,      // the press takes the undo copy
     P_CLIP = 1 << 1,      // the clip is reset to the whole screen
     P_COVER = 1 << 2,     // the screen is kept in background and put back afterwards
     P_WAITFIRST = 1 << 3, // the buttons are released before the command
@@ -62,22 +67,22 @@ static constexpr panelrule rules[] = {
     {T_PICK, 'S', P_UNDO},
     {T_CUT, 'S', P_UNDO},
     {T_PASTE, 'S', P_UNDO},
-    {T_HFLIP, 'R', P_UNDO | P_READBACK | P_FRAME | P_ABSENT},
-    {T_VFLIP, 'R', P_UNDO | P_READBACK | P_FRAME | P_ABSENT},
-    {T_ERASE, 'R', P_UNDO | P_FRAME | P_ABSENT},
+    {T_HFLIP, 'R', P_UNDO | P_READBACK | P_FRAME},
+    {T_VFLIP, 'R', P_UNDO | P_READBACK | P_FRAME},
+    {T_ERASE, 'R', P_UNDO | P_FRAME},
     {T_DELSLOT, 'R', P_UNDO | P_STRIP},
     {T_INSSLOT, 'R', P_UNDO | P_STRIP},
     {T_TEXT, 'S', P_UNDO | P_COVER | P_STRIP | P_ABSENT},
     {T_PICTURE, 'R', P_UNDO | P_WAITAFTER | P_FRAME | P_ABSENT},
     {T_DELALL, 'R', P_UNDO | P_WAITFIRST | P_FRAME},
     {T_CLEARPIC, 'R', P_UNDO | P_FRAME},
-    {T_UNDO, 'R', P_ABSENT},
+    {T_UNDO, 'R', 0},
     {T_LOADBANK, 'R', P_UNDO},
     {T_SAVEBANK, 'R', P_UNDO},
     {T_QUIT, 'Q', P_UNDO | P_WAITFIRST},
     {T_NEXTBANK, 'S', 0},
-    {T_ROTATE, 'R', P_UNDO | P_READBACK | P_FRAME | P_ABSENT},
-    {T_FREEROT, 'R', P_UNDO | P_FRAME | P_STRIP | P_ABSENT},
+    {T_ROTATE, 'R', P_UNDO | P_READBACK | P_FRAME},
+    {T_FREEROT, 'R', P_UNDO | P_FRAME | P_STRIP},
     {T_STRETCH, 'R', P_UNDO | P_FRAME | P_ABSENT},
     {T_STRETCHPIC, 'R', P_UNDO | P_FRAME | P_ABSENT},
     {T_GRAB, 'R', P_UNDO | P_ERASE | P_READBACK | P_SIZES | P_ABSENT},
@@ -91,9 +96,9 @@ static constexpr panelrule rules[] = {
     {T_LOADANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER},
     {T_SAVEANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER},
     {T_ANIMATE, 'R', P_UNDO},
-    {T_SHRINK, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_STRIP | P_ABSENT},
-    {T_TRIM, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_ABSENT},
-    {T_TRIMALL, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_ABSENT},
+    {T_SHRINK, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_STRIP},
+    {T_TRIM, 'R', P_UNDO | P_WAITFIRST | P_FRAME},
+    {T_TRIMALL, 'R', P_UNDO | P_WAITFIRST | P_FRAME},
     {T_RECORD, 'R', P_UNDO},
     {T_STOPMACRO, 'R', P_UNDO},
     {T_REPLAY, 'R', P_UNDO}, // the right button: the repeat count, covered
@@ -128,6 +133,18 @@ static void clearpicture(void)
 static void runtool(void)
 {
     switch (tool) {
+    case T_SPRAY:
+        if (pbut == 2) setspray();
+        break;
+    case T_HFLIP: hflip(); break;
+    case T_VFLIP: vflip(); break;
+    case T_ERASE: erasedata(); break;
+    case T_UNDO: putundo(); break;
+    case T_ROTATE: rotate(); break;
+    case T_FREEROT: rotatefreehand(); break;
+    case T_SHRINK: shrinkcurrent(); break;
+    case T_TRIM: trimcurrent(); break;
+    case T_TRIMALL: trimall(); break;
     case T_DELSLOT: delete_slot(); break;
     case T_INSSLOT: insert(); break;
     case T_DELALL: deleteall(); break;
@@ -197,6 +214,7 @@ static void press(int id, int c, int r)
         moff();
         if (c >= 0) flash(toolhit(c, r));
         tool = (int16_t)id;
+        if (rules[id].steps & P_UNDO) getundo();
         if (c >= 0) flash(toolhit(c, r));
         mon();
     }

@@ -74,6 +74,7 @@ TEST_F(Cursor, TheDesignerTriesTheShapeAndSavesItOnS)
     sprites[0] = qallocblock(16, 16);
     sprites[1] = qallocblock(16, 16);
     newsprite();
+    drawcross(); // as the panel's undo copy leaves it
     bankswitch();
     auto before = screen();
     std::vector<ev> evs = {{5, 'b', 0, 0}, {50, 'k', 'x', 0}, {100, 'k', 's', 0}};

@@ -5,6 +5,7 @@
   screen.py pixel DUMP X Y [X Y ...]   colour index of each pixel, one per line
   screen.py dac DUMP INDEX             the entry's red green blue (0..63)
   screen.py count DUMP X1 Y1 X2 Y2 C   pixels of colour C in the rectangle
+  screen.py rect DUMP X1 Y1 X2 Y2      a digest of the rectangle's pixels
   screen.py png DUMP OUT [SCALE]       the picture through the DAC, scaled
   screen.py bank FILE                  "last N", then "K WxH P" for every
                                        present slot K (P its first pixel)
@@ -17,6 +18,7 @@
                                        cross (a 16 x 16 cross, colour 15) or
                                        crossout (the cross one pixel wider)
 """
+import hashlib
 import math
 import os
 import struct
@@ -151,6 +153,10 @@ def main(argv):
     elif argv[1] == "count":
         x1, y1, x2, y2, c = args
         print(sum(vram[y * 320 + x] == c for y in range(y1, y2 + 1) for x in range(x1, x2 + 1)))
+    elif argv[1] == "rect":
+        x1, y1, x2, y2 = args
+        rows = b"".join(vram[y * 320 + x1:y * 320 + x2 + 1] for y in range(y1, y2 + 1))
+        print(hashlib.sha1(rows).hexdigest()[:16])
     elif argv[1] == "png":
         png(vram, dac, args[0], int(args[1]) if len(args) > 1 else 1)
     else:

@@ -27,6 +27,13 @@ wait 300
 click 100 104
 wait 3000'
 
+# Script lines: save or load a bank under a name (the buttons of bank 0 of
+# the panel); type a number into the field at (X, Y) (Width 295 89, Height
+# 295 97).
+save_as() { printf 'click 185 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
+load() { printf 'click 170 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
+field() { printf 'click %s %s\nkey delete\nkey delete\ntype %s\nkey enter\nwait 50\n' "$1" "$2" "$3"; }
+
 # Runs the editor on the script read from standard input; the status lands
 # in $status and the console output in out.txt.
 run() {
@@ -47,6 +54,8 @@ check() { # NAME ACTUAL WANTED
 # Colour indices of pixels of a dump: px DUMP X Y [X Y ...], space-separated.
 px() { python3 "$S/tests/editor/screen.py" pixel "$@" | tr '\n' ' ' | sed 's/ $//'; }
 count() { python3 "$S/tests/editor/screen.py" count "$@"; }
+rect() { python3 "$S/tests/editor/screen.py" rect "$@"; }
+preview() { rect "$1" 236 2 299 65; } # the preview of a dump, as a digest
 dac() { python3 "$S/tests/editor/screen.py" dac "$@"; }
 # A bank file as "last N;K WxH P;..." (see screen.py).
 bank() { python3 "$S/tests/editor/screen.py" bank "$1" | paste -sd';'; }

@@ -4,9 +4,6 @@
 # setup screen's toggles.
 . "$QMX_SOURCE/tests/editor/scripts.sh"
 
-save_as() { printf 'click 185 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
-load() { printf 'click 170 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
-field() { printf 'click %s %s\nkey delete\nkey delete\ntype %s\nkey enter\nwait 50\n' "$1" "$2" "$3"; }
 DELETEALL='click 215 72
 wait 300
 click 100 104

@@ -11,8 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include <sys/resource.h>
-#include <unistd.h>
+#include "memcap.h"
 
 namespace {
 
@@ -149,12 +148,7 @@ bool lattice_wall(int x, int y) { return (x % 4 == 1 && y % 4 != 0) || (y % 4 ==
     unsigned char *px = b + 4;
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) px[y * w + x] = lattice_wall(x, y);
-    long pages = 0;
-    FILE *f = fopen("/proc/self/statm", "r");
-    if (!f || fscanf(f, "%ld", &pages) != 1) return 3;
-    fclose(f);
-    rlimit cap = {(rlim_t)pages * sysconf(_SC_PAGESIZE) + (1 << 20), RLIM_INFINITY};
-    if (setrlimit(RLIMIT_AS, &cap) != 0) return 3;
+    if (capmemory() != 0) return 3;
     qsetscreen(b);
     qsetcolor(5);
     qregionfill(0, 0);
