@@ -2,6 +2,9 @@
 # Makes the pictures of the documentation from the data files of a build:
 #   docs/icons.png        every icon of the icon bank, magnified and numbered
 #   docs/main-screen.png  the editor's main screen with a sprite drawn on it
+#   docs/palette-editor.png, docs/picture-menu.png, docs/grid-view.png,
+#   docs/text-tool.png    the palette editor, the PIC menu with the title
+#                         picture loaded, the grid grab's View, typing
 #
 #   bash scripts/make-docs-images.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
@@ -49,3 +52,75 @@ printf '\0\0\1\0\1\0' > "$work/razozav.cfg"
 (cd "$work" && "$OLDPWD/$build/qspr-script" shot.scr > /dev/null) || [ $? -eq 124 ]
 "$mkres" shot "$work/screen.dump" docs/main-screen.png 2
 echo "made docs/icons.png and docs/main-screen.png"
+
+# The picture features on the title picture qspr.pcx: loaded into the
+# picture buffer with its palette and into slot 0, then the PIC menu, the
+# palette editor on colour 150, the grid grab's View and a line typed.
+cat > "$work/pictures.scr" <<'END'
+wait 7000
+click 200 72
+wait 300
+click 60 12
+wait 300
+click 60 42
+wait 300
+type qspr.pcx
+key enter
+wait 500
+click 5 5 right
+wait 300
+click 60 10
+wait 300
+click 60 100
+wait 300
+click 200 72
+wait 300
+click 60 42
+wait 300
+click 60 42
+wait 300
+type qspr.pcx
+key enter
+wait 500
+click 60 100
+wait 300
+click 200 72
+move 160 160
+wait 300
+dump menu.dump
+click 60 100
+wait 300
+click 51 152
+click 108 150
+wait 300
+move 250 160
+wait 100
+dump palette.dump
+click 60 117
+wait 300
+click 214 92
+click 170 32
+wait 300
+click 75 162
+wait 300
+dump grid.dump
+click 10 10
+wait 300
+click 245 162
+wait 300
+click 214 92
+click 185 72
+wait 300
+click 150 125
+wait 300
+click 24 118
+type Sprites from the picture
+wait 200
+dump text.dump
+END
+(cd "$work" && "$OLDPWD/$build/qspr-script" pictures.scr > /dev/null) || [ $? -eq 124 ]
+"$mkres" shot "$work/menu.dump" docs/picture-menu.png 2
+"$mkres" shot "$work/palette.dump" docs/palette-editor.png 2
+"$mkres" shot "$work/grid.dump" docs/grid-view.png 2
+"$mkres" shot "$work/text.dump" docs/text-tool.png 2
+echo "made docs/picture-menu.png, docs/palette-editor.png, docs/grid-view.png and docs/text-tool.png"

@@ -139,7 +139,7 @@ void qremap(const unsigned char *sourcepalette, block image, const unsigned char
 // Palette files, fades and dissolve (qpal, qfadecol, qdissolv)
 //----------------------------------------------------------------------------
 void qloadpalette(const char *filename, unsigned char *palette); // 768-byte file (or library member)
-void qsavepalette(const char *filename, const unsigned char *palette); // silent on failure
+int qsavepalette(const char *filename, const unsigned char *palette); // 0, or 1 when it cannot be written
 void qfade_out(int start, int end, int speed, const unsigned char *palette);
 void qfade_in(int start, int end, int speed, unsigned char *palette);
 void qfade_between(int start, int end, int speed, unsigned char *from, const unsigned char *to);

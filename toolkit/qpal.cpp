@@ -28,10 +28,11 @@ void qloadpalette(const char *filename, unsigned char *palette)
     fclose(f);
 }
 
-// Writes the 768 bytes; a file that cannot be created is passed over.
-void qsavepalette(const char *filename, const unsigned char *palette)
+// Writes the 768 bytes.  0, or 1 when the file cannot be created or
+// written (an earlier file is then left as it was).
+int qsavepalette(const char *filename, const unsigned char *palette)
 {
     qout o{};
     outbytes(&o, palette, 768);
-    outcommit(&o, filename);
+    return outcommit(&o, filename) ? 1 : 0;
 }

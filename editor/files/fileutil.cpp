@@ -2,7 +2,6 @@
 #include "files/fileutil.h"
 
 #include "sprite.h"
-#include "shell/widgets.h"
 #include "platform.h"
 
 #include <cctype>
@@ -70,10 +69,4 @@ int savebytes(const char *name, const void *bytes, size_t n)
     if (plat_create(name, &nf) != 0) return -1;
     errno = 0;
     return plat_commit(&nf, n == 0 || fwrite(bytes, 1, n, nf.f) == n);
-}
-
-void savefailed(void)
-{
-    failmessage("Save failed", strerror(errno ? errno : EIO));
-    restoremouseshape();
 }

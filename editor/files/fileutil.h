@@ -1,7 +1,6 @@
 // fileutil.h - what the editor's file features share (fileutil.cpp): its
 // own files in the start-up folder, numbers read from text as "%i" reads
-// them, whole files written beside their target, and the message of a
-// failed save.
+// them, and whole files written beside their target.
 #pragma once
 
 #include <cstddef>
@@ -11,4 +10,3 @@ int homefile(const char *name, char *out, int size); // the start-up folder's fi
 int scanint(FILE *f, long *value);      // skips white space, reads a %i number: 1, or 0 when none is there
 void skipspace(FILE *f);                // white space up to the next other character
 int savebytes(const char *name, const void *bytes, size_t n); // 0, or -1 with errno telling why
-void savefailed(void);                  // "Save failed: <errno's reason>" for 2 s, normal cursor after

@@ -5,6 +5,7 @@
 #include "files/font.h"
 
 #include "sprite.h"
+#include "files/failure.h"
 #include "files/fileutil.h"
 #include "shell/widgets.h"
 #include "platform.h"
@@ -100,7 +101,7 @@ void spritefont(void)
     covered(1);
     char *name = qfilesel("qfn", "Save a font file", 60, 10, background);
     if (name) {
-        if (!create_font(name)) savefailed();
+        if (!create_font(name)) showfailure("Save failed", whyfailed());
         free(name);
     }
     covered(0);

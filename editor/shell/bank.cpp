@@ -7,6 +7,7 @@
 #include "shell/slots.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
+#include "tools/palette.h"
 #include "platform.h"
 
 #include <cerrno>
@@ -59,11 +60,7 @@ void loadbank(void)
         qfreesprites(sprites, 0, LASTSLOT);
         loaded = qloadsprites(palette, name, sprites, 0, LASTSLOT);
         maxsprite = LASTSLOT;
-        if (!coloroff) {
-            qsetrgb(253, 60, 60, 60, palette);
-            qsetrgb(254, 45, 45, 45, palette);
-            qsetrgb(255, 30, 30, 30, palette);
-        }
+        interfacecolours(0);
         qsetpalette(0, 255, palette);
         restoremouseshape();
     }

@@ -12,6 +12,7 @@
 #include "shell/slots.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
+#include "tools/palette.h"
 #include "tools/shapes.h"
 #include "tools/spray.h"
 #include "platform.h"
@@ -39,6 +40,7 @@ static void griddispatch(void)
     case T_SPRAY: spray(); break;
     case T_FILL: filler(); break;
     case T_REPLACE: change(); break;
+    case T_PICK: which(); break;
     case T_CUT: cut(); break;
     case T_PASTE: paste(); break;
     }
@@ -171,6 +173,7 @@ static void paletteeditor(void)
     plat_delay(200);
     flash(PALEDIT);
     mon();
+    editcol();
 }
 
 // The help button: help mode over a copy of the screen, which comes back
@@ -191,6 +194,8 @@ static void quickcolour(int i)
     if (pbut == 1) {
         col = (uint8_t)excol[i];
         drawcol(1);
+    } else if (pbut == 2) {
+        quickpick(i);
     }
 }
 

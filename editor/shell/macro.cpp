@@ -7,6 +7,7 @@
 #include "shell/macro.h"
 
 #include "sprite.h"
+#include "files/failure.h"
 #include "files/fileutil.h"
 #include "shell/bank.h"
 #include "shell/screen.h"
@@ -38,11 +39,9 @@ static FILE *openworking(const char *mode)
 // A failure of the working file, over the screen, which is then restored.
 static void workfailed(void)
 {
-    int err = errno;
+    const char *why = whyfailed();
     covered(1);
-    errno = err;
-    savefailed();
-    covered(0);
+    showfailure("Save failed", why);
 }
 
 void addmacrobuffer(int x, int y, int buttons)
@@ -230,7 +229,7 @@ static void macrofile_copy(int save)
         int bad = homefile("sprmacro.tmp", work, sizeof work) != 0;
         if (bad) errno = ENAMETOOLONG;
         else bad = save ? copyfile(work, name) : copyfile(name, work);
-        if (bad && save) savefailed();
+        if (bad && save) showfailure("Save failed", whyfailed());
         free(name);
     }
     backtomain();

@@ -17,10 +17,15 @@
 #include "shell/undo.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
+#include "files/grid.h"
+#include "files/pictures.h"
 #include "tools/animate.h"
 #include "tools/cursor.h"
+#include "tools/grab.h"
+#include "tools/palette.h"
 #include "tools/rotation.h"
 #include "tools/spray.h"
+#include "tools/text.h"
 #include "tools/trim.h"
 #include "tools/turns.h"
 #include "platform.h"
@@ -72,8 +77,8 @@ static constexpr panelrule rules[] = {
     {T_ERASE, 'R', P_UNDO | P_FRAME},
     {T_DELSLOT, 'R', P_UNDO | P_STRIP},
     {T_INSSLOT, 'R', P_UNDO | P_STRIP},
-    {T_TEXT, 'S', P_UNDO | P_COVER | P_STRIP | P_ABSENT},
-    {T_PICTURE, 'R', P_UNDO | P_WAITAFTER | P_FRAME | P_ABSENT},
+    {T_TEXT, 'S', P_UNDO | P_COVER | P_STRIP},
+    {T_PICTURE, 'R', P_UNDO | P_WAITAFTER | P_FRAME},
     {T_DELALL, 'R', P_UNDO | P_WAITFIRST | P_FRAME},
     {T_CLEARPIC, 'R', P_UNDO | P_FRAME},
     {T_UNDO, 'R', 0},
@@ -83,16 +88,16 @@ static constexpr panelrule rules[] = {
     {T_NEXTBANK, 'S', 0},
     {T_ROTATE, 'R', P_UNDO | P_READBACK | P_FRAME},
     {T_FREEROT, 'R', P_UNDO | P_FRAME | P_STRIP},
-    {T_STRETCH, 'R', P_UNDO | P_FRAME | P_ABSENT},
-    {T_STRETCHPIC, 'R', P_UNDO | P_FRAME | P_ABSENT},
-    {T_GRAB, 'R', P_UNDO | P_ERASE | P_READBACK | P_SIZES | P_ABSENT},
-    {T_STAMP, 'R', P_UNDO | P_FRAME | P_ABSENT},
+    {T_STRETCH, 'R', P_UNDO | P_FRAME},
+    {T_STRETCHPIC, 'R', P_UNDO | P_FRAME},
+    {T_GRAB, 'R', P_UNDO | P_ERASE | P_READBACK | P_SIZES},
+    {T_STAMP, 'R', P_UNDO | P_FRAME},
     {T_COPYSPR, 'S', P_UNDO | P_COVER | P_STRIP},
     {T_CURSOR, 'R', P_UNDO | P_COVER | P_STRIP},
-    {T_GRIDGRAB, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER | P_STRIP | P_ABSENT},
-    {T_REMAP, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_STRIP | P_ABSENT},
-    {T_GRABSLOT, 'R', P_UNDO | P_ERASE | P_STRIP | P_SIZES | P_ABSENT},
-    {T_PUTBACK, 'R', P_UNDO | P_FRAME | P_ABSENT},
+    {T_GRIDGRAB, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER | P_STRIP},
+    {T_REMAP, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_STRIP},
+    {T_GRABSLOT, 'R', P_UNDO | P_ERASE | P_STRIP | P_SIZES},
+    {T_PUTBACK, 'R', P_UNDO | P_FRAME},
     {T_LOADANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER},
     {T_SAVEANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER},
     {T_ANIMATE, 'R', P_UNDO},
@@ -154,8 +159,20 @@ static void runtool(void)
     case T_QUIT: tool = yesno("QUIT: Are you sure?") ? T_QUIT : T_PEN; break;
     case T_NEXTBANK:
     case T_PREVBANK: bankswitch(); break;
+    case T_TEXT:
+        if (clipboard) textoptions();
+        break;
+    case T_PICTURE: loadsavepic(); break;
+    case T_STRETCH: resizespr(1); break;
+    case T_STRETCHPIC: resizespr(2); break;
+    case T_GRAB:
+    case T_GRABSLOT: getspr(); break;
+    case T_STAMP: putspr(); break;
     case T_COPYSPR: copysprites(); break;
     case T_CURSOR: mouseshapemenu(); break;
+    case T_GRIDGRAB: sprgrid(); break;
+    case T_REMAP: remap_sprites(); break;
+    case T_PUTBACK: qputlast(); break;
     case T_LOADANI:
     case T_SAVEANI: anifiles(); break;
     case T_ANIMATE: anspr(); break;

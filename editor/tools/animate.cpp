@@ -4,6 +4,7 @@
 #include "tools/animate.h"
 
 #include "sprite.h"
+#include "files/failure.h"
 #include "files/fileutil.h"
 #include "shell/loop.h"
 #include "shell/view.h"
@@ -254,7 +255,7 @@ void anifiles(void)
     if (save) {
         char text[81 * 16];
         int n = anitext(text, sizeof text);
-        if (savebytes(name, text, (size_t)n) != 0) savefailed();
+        if (savebytes(name, text, (size_t)n) != 0) showfailure("Save failed", whyfailed());
     } else if (FILE *f = fopen(name, "r")) {
         aniread(f);
         fclose(f);

@@ -5,6 +5,7 @@
 #include "tools/cursor.h"
 
 #include "sprite.h"
+#include "files/failure.h"
 #include "files/fileutil.h"
 #include "shell/loop.h"
 #include "shell/view.h"
@@ -57,7 +58,7 @@ static void savecursor(const uint16_t words[32])
     if (name) {
         char text[512];
         int n = cursortext(words, text, sizeof text);
-        if (savebytes(name, text, (size_t)n) != 0) savefailed();
+        if (savebytes(name, text, (size_t)n) != 0) showfailure("Save failed", whyfailed());
         free(name);
     }
     moff();

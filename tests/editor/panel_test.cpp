@@ -27,25 +27,11 @@ struct Panel : ::testing::Test {
 // Where the button of tool id lies in the panel that shows it.
 place button(int id) { return toolhit(id % 6, id % 30 / 6); }
 
-// What ends the command of button id where it waits for the user: the
-// sequencer's exit icon, CANCEL of the file selector or of the question,
-// a click on the free-memory panel.
-std::vector<ev> ending(int id)
+// A press in the middle of the button of tool id; `then` answers a dialog
+// the command opens.
+void hit(int id, int buttons = 1, std::vector<ev> then = {})
 {
-    switch (id) {
-    case T_ANIMATE: return click(50, 115, 117);
-    case T_LOADMACRO:
-    case T_SAVEMACRO: return click(50, 130, 166);
-    case T_FONT: return click(150, 200, 104);
-    case T_MEMORY: return click(150, 50, 50);
-    default: return {};
-    }
-}
-
-// A press in the middle of the button of tool id.
-void hit(int id, int buttons = 1)
-{
-    play(std::vector<ev>{{5, 'b', 0, 0}} + ending(id));
+    play(std::vector<ev>{{5, 'b', 0, 0}} + then);
     press(button(id), buttons);
 }
 
@@ -56,16 +42,19 @@ TEST_F(Panel, CommandsGiveTheSelectionBackOrKeepIt)
     struct {
         int id;
         bool stays;
+        std::vector<ev> close = {}; // what ends the command's dialog
     } cases[] = {{0, true},   {5, true},   {15, true},  {16, false}, {17, false}, {18, false},
-                 {21, true},  {22, false}, {24, false}, {25, false}, {30, false}, {35, false},
-                 {41, false}, {44, false}, {50, false}, {51, true},  {52, true},  {53, false},
-                 {54, true},  {57, true},  {58, true}};
+                 {T_TEXT, true, click(100, 150, 140)}, {T_PICTURE, false, click(100, 60, 100)}, {24, false},
+                 {25, false}, {30, false}, {T_STAMP, false, click(100, 10, 10, 2)},
+                 {41, false}, {T_ANIMATE, false, click(50, 115, 117)}, {50, false},
+                 {T_LOADMACRO, true, click(50, 130, 166)}, {T_SAVEMACRO, true, click(50, 130, 166)},
+                 {T_FONT, false, click(150, 200, 104)}, {54, true}, {57, true}, {T_MEMORY, true, click(150, 50, 50)}};
     for (auto &c : cases) {
         if (c.id / 30 != toolbank) bankswitch();
         drawtoolmark(0);
         tool = 3;
         drawtoolmark(253);
-        hit(c.id);
+        hit(c.id, 1, c.close);
         int want = c.stays ? c.id : 3;
         EXPECT_EQ(tool, want) << "button " << c.id;
         EXPECT_TRUE(marked(want)) << "button " << c.id;
@@ -132,13 +121,19 @@ TEST_F(Panel, ClearPictureFillsTheClipboardWithTheButtonsColour)
 TEST_F(Panel, DialogsShowTheCursorWhileTheyWait)
 {
     struct {
-        int id, x, y; // the button, then where the answer that closes it is
-    } cases[] = {{23, 200, 104}, {26, 100, 165}, {27, 100, 165}, {28, 200, 104}, {36, 200, 137}, {56, 278, 184}};
+        int id, x, y, buttons; // the button, then where the answer that closes it is, and with which buttons
+    } cases[] = {{23, 200, 104, 1}, {26, 100, 165, 1}, {27, 100, 165, 1}, {28, 200, 104, 1}, {36, 200, 137, 1},
+                 {56, 278, 184, 1},
+                 // the text menu's Exit, CANCEL of the PIC menu and of the file selector, the grid grab's Exit
+                 {T_TEXT, 150, 140, 1}, {T_PICTURE, 60, 100, 1}, {T_REMAP, 100, 165, 1}, {T_GRIDGRAB, 245, 162, 1},
+                 // the right button ends the commands on the picture
+                 {T_STRETCH, 10, 10, 2}, {T_STRETCHPIC, 10, 10, 2}, {T_GRAB, 10, 10, 2}, {T_STAMP, 10, 10, 2},
+                 {T_GRABSLOT, 10, 10, 2}};
     for (auto &c : cases) {
         if (c.id / 30 != toolbank) bankswitch();
         uint64_t at = hl_now() + 1000;
         watchcursor(at);
-        play(std::vector<ev>{{5, 'b', 0, 0}} + click(1500, c.x, c.y));
+        play(std::vector<ev>{{5, 'b', 0, 0}} + click(1500, c.x, c.y, c.buttons));
         press(button(c.id));
         EXPECT_EQ(cursorat(), 0) << "button " << c.id;
         EXPECT_EQ(mdrv.shown, 0) << "button " << c.id;

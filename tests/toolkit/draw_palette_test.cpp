@@ -45,7 +45,7 @@ struct Palette : ::testing::Test {
 TEST_F(Palette, FileRoundTripAndShortOrOversizedValues)
 {
     std::vector<unsigned char> p = ramp(3), got(768, 0xEE);
-    qsavepalette("draw_pal_test.pal", p.data());
+    EXPECT_EQ(qsavepalette("draw_pal_test.pal", p.data()), 0);
     qloadpalette("draw_pal_test.pal", got.data());
     EXPECT_EQ(got, p);
 
@@ -57,9 +57,9 @@ TEST_F(Palette, FileRoundTripAndShortOrOversizedValues)
     EXPECT_EQ(got, want);
     remove("draw_pal_test.pal");
 
-    qsavepalette("no-such-dir/x.pal", p.data()); // passed over
+    EXPECT_EQ(qsavepalette("no-such-dir/x.pal", p.data()), 1); // cannot be created
     EXPECT_EQ(fopen("no-such-dir/x.pal", "rb"), nullptr);
-    qsavepalette("/dev/full", p.data()); // a full disk: silent, no crash
+    EXPECT_EQ(qsavepalette("/dev/full", p.data()), 1); // a full disk
 }
 
 TEST_F(Palette, MissingFileWithoutLibraryEndsTheProgram)
