@@ -1,6 +1,7 @@
 // state.cpp - the editing state every module shares (declared in
 // sprite.h), and the one place that gives it its start values.
 #include "sprite.h"
+#include "tools/animate.h"
 
 #include <cstring>
 
@@ -43,4 +44,5 @@ void startstate(void)
     snum = 0;
     maxsprite = LASTSLOT;
     slide = oldslide = 200;
+    sequencestart();
 }

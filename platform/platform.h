@@ -51,6 +51,7 @@ int plat_mouse_reset(void);             // 00h: number of buttons, 0 when there 
 void plat_mouse_show(void);             // 01h: show (the count never rises above visible)
 void plat_mouse_hide(void);             // 02h: hide (nests)
 void plat_mouse_poll(void);             // 03h: let the driver run
+int plat_mouse_getpos(int *cx, int *dx); // 03h: position (held in the ranges) and buttons
 void plat_mouse_setpos(int cx, int dx); // 04h
 void plat_mouse_hrange(int min, int max); // 07h
 void plat_mouse_vrange(int min, int max); // 08h
@@ -158,3 +159,18 @@ int plat_close_requested(void);         // 1 once for each close request (window
 // Such a loop paces itself with plat_delay or plat_retrace.  While a mouse
 // button is held, polls do not idle either.
 void plat_busy(int on);
+
+//----------------------------------------------------------------------------
+// Running another program (DOS exec, int 21h AH=4Bh)
+//----------------------------------------------------------------------------
+// Starts the program at `path` (used as given, never searched for, never a
+// command line) with the arguments argv, argv[0] first and a null last.
+// Until it has ended SIGINT and SIGQUIT are ignored here, while the child
+// takes them as usual.  The child's standard input is the terminal, in the
+// headless backend /dev/null.  Answers an id, or -1 with errno telling why.
+int plat_spawn(const char *path, char *const argv[]);
+// 1 once the program has ended (*status its exit status, 128 + the signal
+// that ended it), 0 while it runs.  The window backend answers at once (the
+// caller keeps the window alive with plat_delay between polls); the
+// headless backend has no window to keep and waits for the end.
+int plat_spawn_poll(int id, int *status);

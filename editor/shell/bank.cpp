@@ -3,6 +3,7 @@
 #include "shell/bank.h"
 
 #include "sprite.h"
+#include "shell/screen.h"
 #include "shell/slots.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
@@ -84,12 +85,7 @@ void savebank(void)
         free(name);
         restoremouseshape();
     }
-    moff();
-    qnormscreen();
-    uncoverscreen();
-    drawsprite();
-    newsprite();
-    mon();
+    backtomain();
 }
 
 int backupname(const char *filename, char *out, int size)

@@ -4,6 +4,7 @@
 
 #include "sprite.h"
 #include "layout.h"
+#include "files/help.h"
 #include "shell/cut.h"
 #include "shell/loop.h"
 #include "shell/panel.h"
@@ -175,6 +176,19 @@ static void paletteeditor(void)
     editcol();
 }
 
+// The help button: help mode over a copy of the screen, which comes back
+// with the grid and the slot strip drawn again.
+static void help(void)
+{
+    moff();
+    flash(HELPFLASH);
+    qclip(0, 0, 319, 199);
+    coverscreen();
+    onlinehelp();
+    backtomain();
+    flash(HELPFLASH);
+}
+
 static void quickcolour(int i)
 {
     if (pbut == 1) {
@@ -216,7 +230,7 @@ void checkmouse(void)
     if (inplace(PANEL, px, py) && pbut != 0) toolpanel();
 
     if (hitbutton(HELP.x1, HELP.y1, HELP.x2, HELP.y2) && pbut != 0) {
-        // the online help is not part of this build
+        help();
     } else if (hitbutton(WIDTHFIELD.x1, WIDTHFIELD.y1, WIDTHFIELD.x2, WIDTHFIELD.y2) && pbut != 0) {
         sizefield(1);
     } else if (hitbutton(HEIGHTFIELD.x1, HEIGHTFIELD.y1, HEIGHTFIELD.x2, HEIGHTFIELD.y2) && pbut != 0) {

@@ -5,19 +5,22 @@
 #include "sprite.h"
 #include "layout.h"
 #include "shell/dispatch.h"
+#include "shell/macro.h"
 #include "shell/panel.h"
 #include "shell/view.h"
 #include "platform.h"
 
 #include <algorithm>
 
-// The input poll: the driver runs, then its record is copied.
+// The input poll: the driver runs, then its record is copied; a macro
+// records the poll or puts a recorded one in its place.
 void readmouse(void)
 {
     plat_mouse_poll();
     px = mouse.x;
     py = mouse.y;
     pbut = (int16_t)mouse.buttons;
+    macropoll();
 }
 
 // A confinement set with msetbounds reaches the record only with the next
@@ -45,8 +48,13 @@ void mainloop(void)
             in_color_box = 0;
         }
         if (pbut) checkmouse();
-        if (plat_kbhit()) plat_getkey(); // the editor has no keyboard commands
-        if (tool != T_QUIT && plat_close_requested()) pressbutton(T_QUIT);
+        // the editor has no keyboard commands; a key during a replay is the
+        // replay's, which it stops
+        if (macrostate != 2 && plat_kbhit()) plat_getkey();
+        if (tool != T_QUIT && plat_close_requested()) {
+            macro_end(); // a replayed click must not answer the question
+            pressbutton(T_QUIT);
+        }
     } while (tool != T_QUIT);
     qfreesprites(sprites, 0, LASTSLOT);
 }

@@ -7,7 +7,10 @@
 
 #include "sprite.h"
 #include "layout.h"
+#include "files/font.h"
 #include "shell/bank.h"
+#include "shell/dos.h"
+#include "shell/macro.h"
 #include "shell/screen.h"
 #include "shell/setup.h"
 #include "shell/slots.h"
@@ -16,6 +19,8 @@
 #include "shell/widgets.h"
 #include "files/grid.h"
 #include "files/pictures.h"
+#include "tools/animate.h"
+#include "tools/cursor.h"
 #include "tools/grab.h"
 #include "tools/palette.h"
 #include "tools/rotation.h"
@@ -88,28 +93,28 @@ static constexpr panelrule rules[] = {
     {T_GRAB, 'R', P_UNDO | P_ERASE | P_READBACK | P_SIZES},
     {T_STAMP, 'R', P_UNDO | P_FRAME},
     {T_COPYSPR, 'S', P_UNDO | P_COVER | P_STRIP},
-    {T_CURSOR, 'R', P_UNDO | P_COVER | P_STRIP | P_ABSENT},
+    {T_CURSOR, 'R', P_UNDO | P_COVER | P_STRIP},
     {T_GRIDGRAB, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER | P_STRIP},
     {T_REMAP, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_STRIP},
     {T_GRABSLOT, 'R', P_UNDO | P_ERASE | P_STRIP | P_SIZES},
     {T_PUTBACK, 'R', P_UNDO | P_FRAME},
-    {T_LOADANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER | P_ABSENT},
-    {T_SAVEANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER | P_ABSENT},
-    {T_ANIMATE, 'R', P_UNDO | P_ABSENT},
+    {T_LOADANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER},
+    {T_SAVEANI, 'R', P_UNDO | P_CLIP | P_COVER | P_WAITAFTER},
+    {T_ANIMATE, 'R', P_UNDO},
     {T_SHRINK, 'R', P_UNDO | P_WAITFIRST | P_FRAME | P_STRIP},
     {T_TRIM, 'R', P_UNDO | P_WAITFIRST | P_FRAME},
     {T_TRIMALL, 'R', P_UNDO | P_WAITFIRST | P_FRAME},
-    {T_RECORD, 'R', P_UNDO | P_ABSENT},
-    {T_STOPMACRO, 'R', P_UNDO | P_ABSENT},
-    {T_REPLAY, 'R', P_UNDO | P_ABSENT}, // the right button: the repeat count, covered
-    {T_LOADMACRO, 'S', P_UNDO | P_ABSENT},
-    {T_SAVEMACRO, 'S', P_UNDO | P_ABSENT},
-    {T_FONT, 'R', P_UNDO | P_ABSENT},
+    {T_RECORD, 'R', P_UNDO},
+    {T_STOPMACRO, 'R', P_UNDO},
+    {T_REPLAY, 'R', P_UNDO}, // the right button: the repeat count, covered
+    {T_LOADMACRO, 'S', P_UNDO},
+    {T_SAVEMACRO, 'S', P_UNDO},
+    {T_FONT, 'R', P_UNDO},
     {T_NONE, 'S', P_UNDO},
     {T_TITLE, 'S', P_UNDO},           // the title covers the screen itself
     {T_SETUP, 'R', P_UNDO},           // and so does the setup screen
-    {T_SHELL, 'S', P_UNDO | P_ABSENT},
-    {T_MEMORY, 'S', P_UNDO | P_ABSENT},
+    {T_SHELL, 'S', P_UNDO},
+    {T_MEMORY, 'S', P_UNDO},
     {T_PREVBANK, 'S', 0},
 };
 static_assert(sizeof rules / sizeof *rules == T_COUNT, "one row for every button");
@@ -164,11 +169,31 @@ static void runtool(void)
     case T_GRABSLOT: getspr(); break;
     case T_STAMP: putspr(); break;
     case T_COPYSPR: copysprites(); break;
+    case T_CURSOR: mouseshapemenu(); break;
     case T_GRIDGRAB: sprgrid(); break;
     case T_REMAP: remap_sprites(); break;
     case T_PUTBACK: qputlast(); break;
+    case T_LOADANI:
+    case T_SAVEANI: anifiles(); break;
+    case T_ANIMATE: anspr(); break;
+    case T_RECORD: macro_start(); break;
+    case T_STOPMACRO: macro_stop(); break;
+    case T_REPLAY:
+        if (pbut != 2) {
+            macro_replay();
+        } else {
+            covered(1);
+            set_macro_repeat();
+            covered(0);
+        }
+        break;
+    case T_LOADMACRO: macro_load(); break;
+    case T_SAVEMACRO: macro_save(); break;
+    case T_FONT: spritefont(); break;
     case T_TITLE: registerscreen(); break;
     case T_SETUP: do_setup(); break;
+    case T_SHELL: dosshell(); break;
+    case T_MEMORY: freememory(); break;
     }
 }
 

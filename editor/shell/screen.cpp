@@ -4,6 +4,7 @@
 
 #include "sprite.h"
 #include "layout.h"
+#include "shell/slots.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
 
@@ -162,4 +163,16 @@ void bankswitch(void)
     toolbank = toolbank == 0 ? 1 : 0;
     for (int c = 0; c < 6; c++)
         for (int r = 0; r < 5; r++) puticon(c, r, toolbank);
+}
+
+// The main screen as a dialog found it (kept in background), with the grid
+// and the slot strip drawn again, which the dialog may have changed.
+void backtomain(void)
+{
+    moff();
+    qnormscreen();
+    uncoverscreen();
+    drawsprite();
+    newsprite();
+    mon();
 }

@@ -9,3 +9,4 @@ void drawcol(int which);                // colour box of col (1) or col2 (2)
 void drawtoolmark(int colour);          // the rectangle round the current tool's button
 void bankswitch(void);                  // the other half of the tool panel, on the display
 void putthumb(int x);                   // the slider thumb at x
+void backtomain(void);                  // after a dialog: the covered screen back, grid and slot strip drawn again

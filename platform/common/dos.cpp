@@ -322,8 +322,11 @@ int plat_commit(plat_newfile *nf, int ok)
 //----------------------------------------------------------------------------
 // DPMI
 //----------------------------------------------------------------------------
+unsigned long host_memfree;
+
 unsigned long plat_memfree(void)
 {
+    if (host_memfree) return host_memfree;
     unsigned long kb = 0;
     if (FILE *f = fopen("/proc/meminfo", "r")) {
         char line[128];

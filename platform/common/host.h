@@ -74,3 +74,10 @@ void host_fail_sync(int nth);
 
 int png_write_rgb(const char *path, const uint32_t *px, int w, int h); // 0 on success
 void host_print(int err, const char *s); // text screen + stdout/stderr
+
+//----------------------------------------------------------------------------
+// Child programs (spawn.cpp) and the memory figure (dos.cpp)
+//----------------------------------------------------------------------------
+int host_spawn(const char *path, char *const argv[], int nullin); // plat_spawn; nullin: stdin is /dev/null
+int host_spawn_poll(int id, int *status, int wait);               // plat_spawn_poll; wait: block until the end
+extern unsigned long host_memfree; // the free memory to report, 0 for the host's own figure

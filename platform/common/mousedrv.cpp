@@ -50,6 +50,14 @@ void plat_mouse_show(void)
 // 02h hide cursor
 void plat_mouse_hide(void) { mdrv.shown--; }
 
+// 03h position and buttons
+int plat_mouse_getpos(int *cx, int *dx)
+{
+    *cx = mdrv.cx;
+    *dx = mdrv.dx;
+    return mdrv.buttons;
+}
+
 // 04h set cursor position, held inside the ranges
 void plat_mouse_setpos(int cx, int dx)
 {

@@ -11,3 +11,4 @@ uint64_t hl_now(void);                  // the virtual clock, milliseconds
 void hl_on_tick(void (*fn)(uint64_t now)); // called on every virtual millisecond
 int hl_tones(void);                     // tones started so far
 int hl_tone(void);                      // the tone sounding now, 0 for none
+void hl_memfree(unsigned long bytes);   // the free memory reported, 0 for the host's own

@@ -23,7 +23,7 @@ static void (*tick_hook)(uint64_t);
 //----------------------------------------------------------------------------
 // The script
 //----------------------------------------------------------------------------
-enum act_kind { A_WAIT, A_MOVE, A_BUTTONS, A_KEY, A_SHOT, A_DUMP, A_FAILSYNC, A_SYNCS };
+enum act_kind { A_WAIT, A_MOVE, A_BUTTONS, A_KEY, A_SHOT, A_DUMP, A_MEMFREE, A_FAILSYNC, A_SYNCS };
 struct action {
     act_kind kind;
     int a, b;                    // ms / x, y / buttons / key
@@ -85,6 +85,7 @@ static void harness(void)
         case A_KEY: kq_push(a.a); break;
         case A_SHOT: shot(a.file.c_str()); break;
         case A_DUMP: dump(a.file.c_str()); break;
+        case A_MEMFREE: host_memfree = (unsigned long)a.a; break;
         case A_FAILSYNC: host_fail_sync(a.a); break;
         case A_SYNCS: syncs(a.file.c_str()); break;
         }
@@ -226,6 +227,10 @@ static void load_script(std::istream &in)
                 push(A_KEY, with_scan((unsigned char)line[i]));
                 push(A_WAIT, 10);
             }
+        } else if (cmd == "memfree") {
+            long bytes;
+            if (!(ss >> bytes) || bytes < 1 || bytes > 0x7FFFFFFF || (ss >> rest)) bad_line(n, text);
+            push(A_MEMFREE, (int)bytes);
         } else if (cmd == "shot" || cmd == "dump" || cmd == "syncs") {
             std::string f;
             if (!(ss >> f) || (ss >> rest)) bad_line(n, text);
@@ -321,6 +326,11 @@ uint32_t plat_ticks(void) { return (uint32_t)vclock; }
 // No host pointer to move, and no close request ever comes.
 void be_warp(int, int) {}
 
+// No window to keep alive while a child runs: the poll waits for its end,
+// and the child reads /dev/null, so a script never waits for a person.
+int plat_spawn(const char *path, char *const argv[]) { return host_spawn(path, argv, 1); }
+int plat_spawn_poll(int id, int *status) { return host_spawn_poll(id, status, 1); }
+
 void plat_answer_close(int) {}
 void plat_busy(int) {}           // virtual time never idles
 int plat_close_requested(void) { return 0; }
@@ -335,3 +345,4 @@ uint64_t hl_now(void) { return vclock; }
 void hl_on_tick(void (*fn)(uint64_t)) { tick_hook = fn; }
 int hl_tones(void) { return tones; }
 int hl_tone(void) { return tone; }
+void hl_memfree(unsigned long bytes) { host_memfree = bytes; }

@@ -564,6 +564,11 @@ void be_warp(int x, int y)
     SDL_WarpMouseInWindow(win, px * ww / ow, py * wh / oh);
 }
 
+// The child talks on the terminal; the caller polls it between plat_delay
+// calls, which keep the window alive meanwhile.
+int plat_spawn(const char *path, char *const argv[]) { return host_spawn(path, argv, 0); }
+int plat_spawn_poll(int id, int *status) { return host_spawn_poll(id, status, 0); }
+
 void plat_answer_close(int on) { answer_close = on; }
 
 void plat_busy(int on) { busy = on; }

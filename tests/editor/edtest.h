@@ -77,4 +77,12 @@ inline block pattern(int w, int h, int base)
     return b;
 }
 
+// A block of w x h all of colour c.
+inline block solid(int w, int h, int c)
+{
+    block b = qallocblock(w, h);
+    memset(b + 4, c, (size_t)w * h);
+    return b;
+}
+
 } // namespace ed

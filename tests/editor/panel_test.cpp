@@ -46,8 +46,9 @@ TEST_F(Panel, CommandsGiveTheSelectionBackOrKeepIt)
     } cases[] = {{0, true},   {5, true},   {15, true},  {16, false}, {17, false}, {18, false},
                  {T_TEXT, true, click(100, 150, 140)}, {T_PICTURE, false, click(100, 60, 100)}, {24, false},
                  {25, false}, {30, false}, {T_STAMP, false, click(100, 10, 10, 2)},
-                 {41, false}, {44, false}, {50, false}, {51, true},  {52, true},  {53, false},
-                 {54, true},  {57, true},  {58, true}};
+                 {41, false}, {T_ANIMATE, false, click(50, 115, 117)}, {50, false},
+                 {T_LOADMACRO, true, click(50, 130, 166)}, {T_SAVEMACRO, true, click(50, 130, 166)},
+                 {T_FONT, false, click(150, 200, 104)}, {54, true}, {57, true}, {T_MEMORY, true, click(150, 50, 50)}};
     for (auto &c : cases) {
         if (c.id / 30 != toolbank) bankswitch();
         drawtoolmark(0);

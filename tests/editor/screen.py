@@ -9,8 +9,18 @@
   screen.py png DUMP OUT [SCALE]       the picture through the DAC, scaled
   screen.py bank FILE                  "last N", then "K WxH P" for every
                                        present slot K (P its first pixel)
+  screen.py text DUMP X Y C TEXT       1 when TEXT is written at (X, Y) in
+                                       colour C in the 8 x 8 font, else 0
+  screen.py makebank OUT PAL K=SPEC... a bank with the palette file PAL:
+                                       slot K holds WxH:C (one colour C),
+                                       WxH:dot (pixel (0, 0) colour 15),
+                                       ball:F (frame F of a 32 x 32 ball),
+                                       cross (a 16 x 16 cross, colour 15) or
+                                       crossout (the cross one pixel wider)
 """
 import hashlib
+import math
+import os
 import struct
 import sys
 import zlib
@@ -58,11 +68,81 @@ def bank(path):
         at += 4 + w * h
 
 
+def font():
+    here = os.path.dirname(os.path.abspath(__file__))
+    glyphs, code, rows = {}, None, []
+    for line in open(os.path.join(here, "..", "..", "data", "font8x8.txt")):
+        line = line.rstrip("\n")
+        if line.startswith(";") or not line:
+            continue
+        if line.startswith("0x"):
+            code, rows = int(line.split()[0], 16), []
+            glyphs[code] = rows
+        else:
+            rows.append(line)
+    return glyphs
+
+
+def text(vram, x, y, c, t):
+    glyphs = font()
+    for i, ch in enumerate(t.encode("latin-1")):
+        for r in range(8):
+            for k in range(8):
+                sx, sy = x + 8 * i + k, y + r
+                if 0 <= sx < 320 and 0 <= sy < 200 and (glyphs[ch][r][k] == "#") != (vram[sy * 320 + sx] == c):
+                    return 0
+    return 1
+
+
+def sprite(spec):
+    if spec.startswith("ball:"):
+        f = int(spec[5:])
+        w = h = 32
+        cx, cy = 16 + 9 * math.cos(f * math.pi / 4), 16 + 9 * math.sin(f * math.pi / 4)
+        px = bytearray()
+        for y in range(h):
+            for x in range(w):
+                d = math.hypot(x - cx, y - cy)
+                px.append(0 if d > 7 else 44 if d > 5 else 46 if d > 2 else 15)
+        return w, h, bytes(px)
+    if spec in ("cross", "crossout"):
+        wide = 1 if spec == "cross" else 2
+        return 16, 16, bytes(15 if min(abs(x - 7), abs(y - 7)) < wide and max(abs(x - 7), abs(y - 7)) < 6 + wide else 0
+                             for y in range(16) for x in range(16))
+    size, _, fill = spec.partition(":")
+    w, h = (int(v) for v in size.split("x"))
+    if fill == "dot":
+        return w, h, bytes([15]) + bytes(w * h - 1)
+    return w, h, bytes([int(fill or 0)]) * (w * h)
+
+
+def makebank(out, pal, specs):
+    slots = {}
+    for s in specs:
+        k, _, spec = s.partition("=")
+        slots[int(k)] = sprite(spec)
+    last = max(slots) if slots else 2000
+    data = struct.pack("<H", 4) + b" Sprite File " + open(pal, "rb").read()[:768] + struct.pack("<h", last)
+    for k in range(last + 1):
+        if k in slots:
+            w, h, px = slots[k]
+            data += struct.pack("<HHH", 1, w, h) + px
+        else:
+            data += struct.pack("<H", 0)
+    open(out, "wb").write(data)
+
+
 def main(argv):
     if len(argv) < 3:
         sys.exit(__doc__)
     if argv[1] == "bank":
         return bank(argv[2])
+    if argv[1] == "makebank":
+        return makebank(argv[2], argv[3], argv[4:])
+    if argv[1] == "text":
+        vram, _ = load(argv[2])
+        print(text(vram, int(argv[3]), int(argv[4]), int(argv[5]), " ".join(argv[6:])))
+        return
     vram, dac = load(argv[2])
     args = [int(a) for a in argv[3:]] if argv[1] != "png" else argv[3:]
     if argv[1] == "pixel":

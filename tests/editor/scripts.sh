@@ -62,6 +62,18 @@ dac() { python3 "$S/tests/editor/screen.py" dac "$@"; }
 # A bank file as "last N;K WxH P;..." (see screen.py).
 bank() { python3 "$S/tests/editor/screen.py" bank "$1" | paste -sd';'; }
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# 1 when a dump shows TEXT at (X, Y) in colour C: txt DUMP X Y C TEXT.
+txt() { python3 "$S/tests/editor/screen.py" text "$1" "$2" "$3" "$4" "$5"; }
+# A bank file with the editor's palette: makebank FILE K=SPEC ... (screen.py).
+makebank() { local f=$1; shift; python3 "$S/tests/editor/screen.py" makebank "$f" default.pal "$@"; }
+# Script lines that load the bank FILE, and that choose FILE in a file
+# selector already open.
+loadbank() { printf 'click 170 92\nwait 500\ntype %s\nkey enter\nwait 500\n' "$1"; }
+choose() { printf 'wait 300\ntype %s\nkey enter\nwait 300\n' "$1"; }
+# The centre of the panel button of tool id (in the bank that shows it).
+button() { echo "$((140 + 15 * ($1 % 6))) $((12 + 20 * ($1 % 30 / 6)))"; }
+BANK1='click 215 92'
+BANK0='click 215 92'
 
 finish() {
     [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }

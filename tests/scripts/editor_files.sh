@@ -1,6 +1,6 @@
 #!/bin/bash
-# Files the editor can trust: a FIFO typed as the bank to load or to save,
-# the syncs every save makes, a sync that fails, a name of 255 bytes, and a
+# Files the editor can trust: a FIFO typed as the bank, the ANI file or the
+# macro file to load or to save, the syncs every save makes, a sync that fails, a name of 255 bytes, and a
 # backup that finds no room on the disk.
 . "$QMX_SOURCE/tests/editor/scripts.sh"
 
@@ -30,6 +30,34 @@ check "FIFO to load: failure message" "$(panel load.dump)" "254 254"
 check "FIFO to save: failure message" "$(panel save.dump)" "254 254"
 check "the bank is kept, shown in the strip" "$(px after.dump 186 133)" "1"
 check "the FIFO is still one" "$([ -p PIPE.SPR ] && echo fifo)" fifo
+
+# A FIFO as the ANI file to load, and as the macro file to load and to
+# save: nothing waits; the sequence and the macro working file stay as they
+# were, and the save says it failed.
+scratch
+mkfifo PIPE.ANI PIPE.SMC
+printf '\001\000\002\000\001\000\377\377\377\377\377\377' > sprmacro.tmp
+cp sprmacro.tmp before.tmp
+run <<END
+$START
+$BANK1
+click $(button 42)
+$(choose PIPE.ANI)
+click $(button 43)
+$(choose AFTER.ANI)
+click $(button 51)
+$(choose PIPE.SMC)
+click $(button 52)
+$(choose PIPE.SMC)
+dump macro.dump
+wait 2500
+$BANK0
+$QUIT
+END
+check "status" "$status" 0
+check "FIFO as the ANI file: the start sequence as it was" "$(cmp -s AFTER.ANI <(for _ in $(seq 81); do printf -- '-1 0\r\n'; done) && echo same)" same
+check "FIFO as the macro file to load: the working file as it was" "$(cmp -s before.tmp sprmacro.tmp && echo same)" same
+check "FIFO as the macro file to save: failure message" "$(panel macro.dump)" "254 254"
 
 # Every save syncs the new file and then its folder: a first save two
 # syncs, a save over it with its backup four.

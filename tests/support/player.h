@@ -7,6 +7,7 @@
 #include "headless.h"
 #include "common/host.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +108,16 @@ inline std::vector<ev> operator+(std::vector<ev> a, const std::vector<ev> &b)
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// Plays the events with a snapshot at each of the times: snaps()[i] is the
+// one at times[i] (the times ascending); earlier snapshots are dropped.
+inline void playsnaps(std::vector<ev> evs, const std::vector<uint64_t> &times)
+{
+    for (uint64_t t : times) evs.push_back({t, 's', 0, 0});
+    std::stable_sort(evs.begin(), evs.end(), [](const ev &a, const ev &b) { return a.at < b.at; });
+    current().snaps.clear();
+    play(evs);
 }
 
 // Steps one after another, each taking its time as a user's would.

@@ -1,6 +1,6 @@
 // probes.h - what the tests read back from the screen: pixels, whole
 // pictures, colours in a rectangle, and text written in a font whose
-// glyphs spell out their character codes.
+// glyphs spell out their character codes, or in the 8 x 8 font.
 #pragma once
 
 #include "platform.h"
@@ -23,6 +23,31 @@ inline bool shows(int x1, int y1, int x2, int y2, int c)
         for (int x = x1; x <= x2; x++)
             if (pixel(x, y) == c) return true;
     return false;
+}
+
+// Pixels of colour c in the rectangle of the picture v.
+inline int count(const std::vector<uint8_t> &v, int x1, int y1, int x2, int y2, int c)
+{
+    int n = 0;
+    for (int y = y1; y <= y2; y++)
+        for (int x = x1; x <= x2; x++) n += v[y * 320 + x] == c;
+    return n;
+}
+
+// True when the picture v shows text at (x, y) in colour c in the 8 x 8
+// font: within the text's cells, exactly the glyphs' pixels have colour c.
+inline bool textis(const std::vector<uint8_t> &v, int x, int y, int c, const std::string &text)
+{
+    const uint8_t *rom = plat_romfont();
+    for (size_t i = 0; i < text.size(); i++)
+        for (int r = 0; r < 8; r++)
+            for (int k = 0; k < 8; k++) {
+                int sx = x + 8 * (int)i + k, sy = y + r;
+                if (sx < 0 || sx > 319 || sy < 0 || sy > 199) continue;
+                bool bit = rom[(unsigned char)text[i] * 8 + r] >> (7 - k) & 1;
+                if (bit != (v[sy * 320 + sx] == c)) return false;
+            }
+    return true;
 }
 
 // A QFN font that can be read back: every character 32..126 is 3 pixels
