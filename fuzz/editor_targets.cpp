@@ -18,6 +18,7 @@
 #include "headless.h"
 #include "platform.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -184,8 +185,8 @@ static const step anisteps[] = {
     {300, 'm', 75, 40}, {305, 'b', 1, 0}, {325, 'b', 0, 0},  // the pause down
     {350, 'm', 50, 117}, {355, 'b', 1, 0}, {655, 'b', 0, 0}, // played for 300 ms
 };
-// Then the exit icon, with the button up for longer than any pause, so
-// that playing ends before the click.
+// Then the exit icon, with the button up for longer than any pause (the
+// period is chosen so), so that playing ends before the click.
 static const step aniexit[] = {{0, 'm', 116, 117}, {0, 'b', 1, 0}, {20, 'b', 0, 0}};
 
 // The file selector's answers: a name typed, then Enter.
@@ -233,7 +234,9 @@ int fuzz_ani(const uint8_t *d, size_t n)
     anifiles();
     must(!memcmp(got[0], ans, sizeof ans) && !memcmp(got[1], ad, sizeof ad), "the load command reads otherwise");
 
-    fly(anisteps, aniexit, 40000, 0);
+    int longest = 1;
+    for (int i = 1; i <= 80; i++) longest = std::max(longest, (int)ad[i] + 1); // the arrows add one
+    fly(anisteps, aniexit, (uint32_t)longest + 50, 0);
     anspr();
     done();
     return 0;
