@@ -15,6 +15,8 @@ root=$(dirname "$here")
 build=${QMX_FUZZ_BUILD:-$root/build-fuzz}
 targets="bank lib blk pak pcx cel bmp iff pal qfn info"
 
+targets="$targets ani hlp smc" # the editor's own readers (editor_targets.cpp)
+
 if [ $# -ne 2 ] || ! [ "$2" -gt 0 ] 2>/dev/null; then
     echo "usage: $0 TARGET|all SECONDS   (targets: $targets)" >&2
     exit 2

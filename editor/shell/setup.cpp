@@ -3,6 +3,7 @@
 #include "shell/setup.h"
 
 #include "sprite.h"
+#include "files/fileutil.h"
 #include "shell/widgets.h"
 #include "platform.h"
 #include "qmxconfig.h"
@@ -10,13 +11,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 // razozav.cfg in the start-up folder, wherever the file selector has moved
-// the current folder since.
-static std::string cfgname(void)
+// the current folder since.  The buffer holds any origpath with the name.
+static const char *cfgname(void)
 {
-    return std::string(origpath[0] ? origpath : ".") + "/razozav.cfg";
+    static char name[sizeof origpath + 16];
+    homefile("razozav.cfg", name, sizeof name);
+    return name;
 }
 
 void default_config(void)
@@ -29,7 +31,7 @@ void default_config(void)
 
 int16_t find_config(void)
 {
-    FILE *f = fopen(cfgname().c_str(), "rb");
+    FILE *f = fopen(cfgname(), "rb");
     if (!f) return 0;
     fclose(f);
     return 1;
@@ -39,7 +41,7 @@ int16_t find_config(void)
 // keep their values.
 void load_config(void)
 {
-    FILE *f = fopen(cfgname().c_str(), "rb");
+    FILE *f = fopen(cfgname(), "rb");
     if (!f) return;
     int16_t *fields[3] = {&set_colorlock, &set_sound, &set_backup};
     unsigned char b[2];
@@ -59,7 +61,7 @@ int save_config(void)
         b[2 * i + 1] = (unsigned char)(fields[i] >> 8 & 255);
     }
     plat_newfile nf;
-    if (plat_create(cfgname().c_str(), &nf) != 0) return -1;
+    if (plat_create(cfgname(), &nf) != 0) return -1;
     return plat_commit(&nf, fwrite(b, 1, sizeof b, nf.f) == sizeof b);
 }
 
