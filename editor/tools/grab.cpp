@@ -52,16 +52,21 @@ static void restorebox(int x1, int y1, int x2, int y2)
 }
 
 // The box stage: the corner follows the mouse inside (lox, loy)-(hix, hiy)
-// while the box blinks, changing colour every BLINK retraces.  Ends with a
-// button down; (*x2, *y2) is the box's far corner.
-enum { BLINK = 35 }; // half a second a colour
+// while the box blinks, changing colour every BLINK ms.  Between the
+// changes the loop waits for the mouse as any waiting state does; only the
+// last NEAR ms before a change are paced by the retrace, so that the change
+// comes on time.  Ends with a button down; (*x2, *y2) is the box's far
+// corner.
+enum { BLINK = 750, NEAR = 120 };
 
 static void dragbox(int x1, int y1, int lox, int loy, int hix, int hiy, int *x2, int *y2)
 {
     *x2 = lox;
     *y2 = loy;
-    plat_busy(1);
-    for (int pass = 0;; pass++) {
+    uint32_t start = plat_ticks();
+    for (;;) {
+        int near = BLINK - (int)((plat_ticks() - start) % BLINK) <= NEAR;
+        plat_busy(near);
         readmouse();
         clampmouse(lox, loy, hix, hiy);
         if (px != *x2 || py != *y2 || pbut) {
@@ -73,9 +78,9 @@ static void dragbox(int x1, int y1, int lox, int loy, int hix, int hiy, int *x2,
         }
         if (pbut) break;
         moff();
-        drawbox(x1, y1, *x2, *y2, pass / BLINK % 2);
+        drawbox(x1, y1, *x2, *y2, (plat_ticks() - start) / BLINK % 2);
         mon();
-        qretrace();
+        if (near) qretrace();
     }
     plat_busy(0);
 }

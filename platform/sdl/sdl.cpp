@@ -346,6 +346,7 @@ static void audio_idle(void);
 // short, so a held button's repeat runs at the pace of its own pauses.
 static void pump_poll(void)
 {
+    audio_idle(); // also in a busy loop, which never sleeps below
     if (!have_display) return;
     int n = events();
     if (frame_changed()) {
@@ -361,10 +362,7 @@ static void pump_poll(void)
     }
     // nothing to show and no input: whatever the program waits for is an
     // event, which ends the sleep at once
-    if (!n && !busy) {
-        audio_idle();
-        sleep_for_event(mdrv.buttons ? 1 : 100);
-    }
+    if (!n && !busy) sleep_for_event(mdrv.buttons ? 1 : 100);
 }
 
 // A wait until a given time, showing changed frames on the way.

@@ -120,6 +120,21 @@ TEST_F(Grab, RightClickTakesANewAnchorAndOtherClicksCancel)
     }
 }
 
+TEST_F(Grab, TheBoxBlinksWhileTheMouseRests)
+{
+    tool = 40;
+    // the box (50, 50)-(80, 70) from about 40 ms on, cancelled at 2000 ms
+    playsnaps(click(10, 50, 50) + std::vector<ev>{{100, 'm', 80, 70}} + click(2000, 80, 70, 3), {400, 1000, 1700});
+    getspr();
+    ASSERT_EQ(snaps().size(), 3u);
+    std::vector<int> edges;
+    for (auto &s : snaps())
+        for (auto [x, y] : {std::pair{65, 50}, {50, 60}, {80, 60}, {65, 70}}) edges.push_back(s.screen[y * 320 + x]);
+    EXPECT_EQ(edges, (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(clipboard[4 + 50 * 320 + 65], picture(65, 50)); // drawn on the screen only
+    EXPECT_EQ(sprites[0], nullptr);
+}
+
 TEST_F(Grab, StampLeavesColourZeroOutAndStopsAtAnEmptySlot)
 {
     workimage([](int x, int y) { return x < 2 && y < 2 ? 200 + x + 2 * y : 0; });
