@@ -157,14 +157,9 @@ static void drawindex(const std::vector<std::string> &titles, int page, int last
         qouttextxy(40, 20 + 8 * k, nullptr, titles[page * PERPAGE + k - 1].c_str());
 }
 
-// The row of the index under the mouse: 0 "Previous Page", 1 to 18 the
-// titles, 19 "Next Page"; -1 outside.
-static int indexrow(int y)
-{
-    for (int i = 0; i < 20; i++)
-        if (y >= 20 + 8 * i && y <= 28 + 8 * i) return i;
-    return -1;
-}
+// Row i of the index (0 "Previous Page", 1 to 18 the titles, 19 "Next
+// Page") spans y from 20 + 8i to 28 + 8i, so that neighbours share a line.
+static int onrow(int y, int i) { return y >= 20 + 8 * i && y <= 28 + 8 * i; }
 
 // Follows the mouse over the page until the right button goes down (-1)
 // or the left one chooses a row (its number).
@@ -173,15 +168,17 @@ static int chooserow(int page, int last, int n)
     for (;;) {
         plat_mouse_poll();
         if (mouse.buttons & 2) return -1;
-        int i = indexrow(mouse.y);
-        if (i < 0 || page * PERPAGE + i > n || (i == 0 && page == 0) || (i == 19 && page == last)) continue;
+        int i = 0; // the first live row under the mouse
+        while (i < 20 && (!onrow(mouse.y, i) || page * PERPAGE + i > n || (i == 0 && page == 0) || (i == 19 && page == last)))
+            i++;
+        if (i == 20) continue;
         qxorbox(20, 20 + 8 * i, 300, 27 + 8 * i, 3);
         do {
             qretrace();
             plat_mouse_poll();
-        } while (indexrow(mouse.y) == i && !mouse.buttons);
+        } while (onrow(mouse.y, i) && !mouse.buttons);
         qxorbox(20, 20 + 8 * i, 300, 27 + 8 * i, 3);
-        if (mouse.buttons == 1 && indexrow(mouse.y) == i) return i; // pressed on the row
+        if (mouse.buttons == 1 && onrow(mouse.y, i)) return i; // pressed on the row
     }
 }
 

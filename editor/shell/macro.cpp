@@ -71,7 +71,6 @@ void macro_end(void)
     fclose(macrofile);
     macrofile = nullptr;
     macrostate = 0;
-    macrorepeat = 1;
     plat_busy(0);
 }
 
@@ -104,7 +103,8 @@ void macropoll(void)
         // the end of a pass: another from the start, unless the passes are
         // done or the file holds no record to play
         int again = --macrorepeat > 0 && fseek(macrofile, 0, SEEK_SET) == 0 && nextrecord();
-        if (!again) {
+        if (!again) { // the passes are done: the count is to be set again
+            macrorepeat = 1;
             px = lx;
             py = ly;
             pbut = lb;

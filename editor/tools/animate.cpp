@@ -98,7 +98,6 @@ static void setposition(int k)
     s = ans[p];
     d = ad[p];
     values();
-    if (s >= 0) showanspr(s);
 }
 
 // Row r's arrow: step by n.
@@ -106,6 +105,7 @@ static void steprow(int r, int n)
 {
     if (r == 0) {
         setposition(p + n);
+        if (s >= 0) showanspr(s);
         return;
     }
     if (r == 1) {
@@ -158,7 +158,7 @@ static void clearall(void)
     noclick();
     if (!yesno("Clear entire sequence?")) return;
     for (int i = 1; i <= 80; i++) ans[i] = ad[i] = 0;
-    setposition(1);
+    setposition(1); // the view keeps its picture
 }
 
 // The sequencer takes the grid's place, and gives it back.

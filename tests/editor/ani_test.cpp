@@ -81,6 +81,8 @@ TEST_F(Ani, OpensOnPositionOneAndClearAllZeroesTheSequence)
     ans[0] = 7;
     ans[1] = 3;
     ad[1] = 12;
+    sprites[0] = solid(4, 4, 9);
+    sprites[3] = solid(4, 4, 3);
     std::vector<ev> evs = click(10, 60, 6) + click(300, 100, 104); // Clear All, OK
     playsnaps(evs + click(600, EXITX, EXITY), {5, 500});
     anspr();
@@ -89,6 +91,7 @@ TEST_F(Ani, OpensOnPositionOneAndClearAllZeroesTheSequence)
     EXPECT_TRUE(textis(snaps()[0].screen, 80, 27, 1, "  3"));
     EXPECT_TRUE(textis(snaps()[0].screen, 80, 37, 1, " 12"));
     EXPECT_TRUE(textis(snaps()[1].screen, 80, 27, 1, "  0"));
+    EXPECT_EQ(snaps()[1].screen[61 * 320 + 36], 3); // the view is not shown again
     for (int i = 1; i <= 80; i++) EXPECT_TRUE(ans[i] == 0 && ad[i] == 0) << i;
     EXPECT_EQ(ans[0], 7); // entry 0 is never edited
 }

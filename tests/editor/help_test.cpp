@@ -154,6 +154,27 @@ TEST_F(Help, TheIndexHoldsAtMostOneHundredTitles)
     EXPECT_EQ(count(v, 40, 172, 150, 179, 252), 0);
 }
 
+TEST_F(Help, IndexRowsShareTheirEdgeLines)
+{
+    numbered(40, 1);
+    struct {
+        int y;
+        const char *shown; // null: the index stays
+    } cases[] = {
+        {27, nullptr},   // only "Previous Page", which the first page lacks
+        {28, "Topic 1"}, // the first title's top line, also "Previous Page"'s last
+        {36, "Topic 1"}, // shared by the first two titles: the first
+        {37, "Topic 2"},
+    };
+    for (auto &c : cases) {
+        index({{160, c.y}, {160, 195}}, {450});
+        ASSERT_EQ(snaps().size(), 1u);
+        auto &v = snaps()[0].screen;
+        if (c.shown) EXPECT_TRUE(textis(v, 4, 4, 253, c.shown)) << c.y;
+        else EXPECT_TRUE(textis(v, 90, 3, 252, "Choose a help topic")) << c.y;
+    }
+}
+
 TEST_F(Help, AFileThatBreaksTheFormatEndsCleanly)
 {
     sprtools[70] = solid(8, 8, 77);

@@ -131,7 +131,7 @@ TEST_F(Macro, AKeyStopsTheReplayBeforeTheNextRecord)
     hl_key('b');
     EXPECT_EQ(poll(1, 2, 0), (rec{1, 2, 0}));
     EXPECT_EQ(macrostate, 0);
-    EXPECT_EQ(macrorepeat, 1);
+    EXPECT_EQ(macrorepeat, 3); // no pass ended: the count stays for the next replay
     EXPECT_FALSE(plat_kbhit()); // the keys are used up
 }
 
