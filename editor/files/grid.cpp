@@ -97,9 +97,14 @@ void sprgrid(void)
     for (int done = 0; !done;) {
         readmouse();
         if (pbut != 1) continue;
+        // one press, one action: the click that leaves the View, or the
+        // mouse moved while a value was typed, is no press on a button
+        int hit = -1;
         for (int i = 0; i < 8; i++)
-            if (hitbutton(201, 45 + 11 * i, 232, 52 + 11 * i)) editvalue(i);
-        if (hitbutton(36, 151, 114, 174)) {
+            if (hitbutton(201, 45 + 11 * i, 232, 52 + 11 * i)) hit = i;
+        if (hit >= 0) {
+            editvalue(hit);
+        } else if (hitbutton(36, 151, 114, 174)) {
             moff();
             qputblock(0, 0, clipboard, 0);
             performgrid(1);
@@ -110,8 +115,7 @@ void sprgrid(void)
             uncoverscreen();
             gridmenu();
             mon();
-        }
-        if (hitbutton(121, 151, 199, 174)) {
+        } else if (hitbutton(121, 151, 199, 174)) {
             moff();
             qputblock(0, 0, clipboard, 0);
             performgrid(2);
@@ -119,7 +123,8 @@ void sprgrid(void)
             gridmenu();
             mon();
             noclick();
+        } else if (hitbutton(206, 151, 284, 174)) {
+            done = 1;
         }
-        if (hitbutton(206, 151, 284, 174)) done = 1;
     }
 }

@@ -197,13 +197,17 @@ void loadpics(int mode)
     menuframe(loaditems, 7);
     while (result != -2) {
         leftpress();
+        // the press alone chooses: a load polls the mouse again, and the
+        // click that ends the browser is no press on this menu
+        int hit = -1, cancel = cancelhit();
         for (int i = 0; i < 6; i++)
-            if (entryhit(i)) {
-                loadentry(mode, i);
-                saved = 1;
-                noclick();
-            }
-        if (cancelhit()) result = -2;
+            if (entryhit(i)) hit = i;
+        if (hit >= 0) {
+            loadentry(mode, hit);
+            saved = 1;
+            noclick();
+        }
+        if (cancel) result = -2;
         if (mode == 1) newsprite();
     }
     // the screen saved by a load, not an older one from before the menu

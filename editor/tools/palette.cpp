@@ -297,6 +297,7 @@ void editcol(void)
             int hit = 0;
             for (int i = 1; i <= 3 && !hit; i++) hit = colourslider(i, e, &pause);
             if (hit) continue;
+            plat_busy(0); // an arrow's repeat ends with a press on anything else
             int first, second, chosen;
             if (hitbutton(25, 60, 40, 75)) {
                 moff();

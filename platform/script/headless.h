@@ -12,3 +12,4 @@ void hl_on_tick(void (*fn)(uint64_t now)); // called on every virtual millisecon
 int hl_tones(void);                     // tones started so far
 int hl_tone(void);                      // the tone sounding now, 0 for none
 void hl_memfree(unsigned long bytes);   // the free memory reported, 0 for the host's own
+int hl_busy(void);                      // 1 while the program runs a loop that goes on without input

@@ -332,7 +332,8 @@ int plat_spawn(const char *path, char *const argv[]) { return host_spawn(path, a
 int plat_spawn_poll(int id, int *status) { return host_spawn_poll(id, status, 1); }
 
 void plat_answer_close(int) {}
-void plat_busy(int) {}           // virtual time never idles
+static int busyloop;
+void plat_busy(int on) { busyloop = on; } // virtual time never idles
 int plat_close_requested(void) { return 0; }
 
 //----------------------------------------------------------------------------
@@ -346,3 +347,4 @@ void hl_on_tick(void (*fn)(uint64_t)) { tick_hook = fn; }
 int hl_tones(void) { return tones; }
 int hl_tone(void) { return tone; }
 void hl_memfree(unsigned long bytes) { host_memfree = bytes; }
+int hl_busy(void) { return busyloop; }

@@ -120,12 +120,16 @@ TEST_F(Grid, ViewOutlinesTheCellsOverThePictureUntilAClick)
 {
     gridvars[2] = 2, gridvars[3] = 1, gridvars[4] = 3;
     static int outlined;
-    outlined = 0;
-    watch() = [] { outlined |= pixel(0, 0) == 1 && pixel(15, 15) == 1 && pixel(18, 0) == 1 && pixel(16, 1) == picture(16, 1); };
-    play(click(10, 75, 162) + click(300, 5, 5) + EXIT(500));
-    sprgrid();
-    EXPECT_TRUE(outlined);
-    EXPECT_EQ(sprites[0], nullptr); // View grabs nothing
+    // the click that ends the View grabs nothing, also where Grab is hidden
+    for (auto [x, y] : {std::pair{5, 5}, {160, 162}}) {
+        outlined = 0;
+        watch() = [] { outlined |= pixel(0, 0) == 1 && pixel(15, 15) == 1 && pixel(18, 0) == 1 && pixel(16, 1) == picture(16, 1); };
+        hl_buttons(0);
+        play(click(10, 75, 162) + click(300, x, y) + EXIT(500));
+        sprgrid();
+        EXPECT_TRUE(outlined) << x;
+        EXPECT_EQ(sprites[0], nullptr) << x;
+    }
 }
 
 } // namespace

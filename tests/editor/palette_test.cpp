@@ -186,6 +186,21 @@ TEST_F(Pal, HeldRightButtonRepeatsFasterAndReleaseResetsThePause)
     EXPECT_EQ(val[1], (int)changes().size() - 1);
 }
 
+TEST_F(Pal, TheRepeatEndsWhenTheHeldButtonMovesOntoAnotherButton)
+{
+    // R's right arrow held, then the held button onto Set: the chooser
+    // waits for its colour as any waiting state, with polls that idle
+    setrgb(5, 0, 0, 0);
+    static int busy;
+    static uint64_t from;
+    busy = 0;
+    from = hl_now() + 300; // the chooser waits from 200 ms until the pick at 400
+    watch() = [] { busy |= hl_now() > from && hl_now() < from + 100 && hl_busy(); };
+    edit(std::vector<ev>{{10, 'm', 104, 20}, {20, 'b', 2, 0}, {150, 'm', 30, 67}, {200, 'b', 0, 0}} + pick(400, 40), 600);
+    EXPECT_FALSE(busy);
+    EXPECT_GT(rgb(5)[0], 1); // the arrow did repeat
+}
+
 TEST_F(Pal, SetAndCopyChooseFromTheStrip)
 {
     setrgb(40, 1, 2, 3);

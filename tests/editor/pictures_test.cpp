@@ -147,6 +147,31 @@ TEST_F(Pics, OnlyFormatsWithAPaletteAskTheQuestion)
     qfreeblock(pic);
 }
 
+TEST_F(Pics, TheClickThatEndsTheBrowserIsNoPressOnTheLoadMenu)
+{
+    block first = picture(320, 200), second = picture(200, 100);
+    ASSERT_EQ(qsaveblock("A.BLK", first), 0);
+    ASSERT_EQ(qsaveblock("B.BLK", second), 0);
+    // the right click that places A.BLK lands where the load menu has Load
+    // PCX or CANCEL; the menu then loads B.BLK and is left with CANCEL
+    for (auto [x, y] : {std::pair{150, 150}, {60, 45}, {60, 100}}) {
+        hl_buttons(0);
+        std::vector<ev> evs = click(10, 60, 12) + click(100, 60, 12);
+        answer(evs, 200, "A.BLK");
+        evs = evs + click(500, x, y, 2) + click(700, 60, 12);
+        answer(evs, 800, "B.BLK");
+        player::current().rescue = {{0, 'b', 0, 0}, {0, 'k', ESC, 0}, {100, 'm', 60, 100}, {100, 'b', 1, 0}, {130, 'b', 0, 0}};
+        play(evs + click(1100, 150, 150, 2) + click(1300, 60, 100));
+        loadsavepic();
+        EXPECT_EQ(player::current().rescued, 0) << x << "," << y;
+        player::current().rescue.clear();
+        EXPECT_EQ(at(clipboard, 199, 99), at(second, 199, 99)) << x << "," << y;
+        EXPECT_EQ(at(clipboard, 200, 100), 0) << x << "," << y;
+    }
+    qfreeblock(first);
+    qfreeblock(second);
+}
+
 TEST_F(Pics, LoadSingleKeepsTheSizeAndLeavesTheDisplayPalette)
 {
     std::vector<unsigned char> pal = theirs();
