@@ -15,6 +15,8 @@ scratch() {
     trap 'rm -rf "$work"' EXIT
     cp "$B"/run/* "$work"/
     cd "$work"
+    # the settings and macro of a session run by hand in build/run are not the test's
+    rm -f razozav.cfg sprmacro.tmp
     local cfg=${1:-'\0\0\1\0\1\0'}
     [ "$cfg" = none ] || printf "$cfg" > razozav.cfg
 }
