@@ -100,15 +100,18 @@ static void setposition(int k)
     values();
 }
 
-// Row r's arrow: step by n.
+// Row r's arrow: step by n.  A value held at its limit changes nothing,
+// not even the view.
 static void steprow(int r, int n)
 {
     if (r == 0) {
+        if (std::clamp(p + n, 1, 80) == p) return;
         setposition(p + n);
         if (s >= 0) showanspr(s);
         return;
     }
     if (r == 1) {
+        if (std::clamp(s + n, -1, 2000) == s) return;
         s = (int16_t)std::clamp(s + n, -1, 2000);
         ans[p] = s;
         if (s >= 0) showanspr(s);

@@ -84,14 +84,16 @@ TEST_F(Ani, OpensOnPositionOneAndClearAllZeroesTheSequence)
     sprites[0] = solid(4, 4, 9);
     sprites[3] = solid(4, 4, 3);
     std::vector<ev> evs = click(10, 60, 6) + click(300, 100, 104); // Clear All, OK
-    playsnaps(evs + click(600, EXITX, EXITY), {5, 500});
+    evs = evs + click(550, LX, left(0)); // position 1 can go no lower
+    playsnaps(evs + click(600, EXITX, EXITY), {5, 500, 590});
     anspr();
-    ASSERT_EQ(snaps().size(), 2u);
+    ASSERT_EQ(snaps().size(), 3u);
     EXPECT_TRUE(textis(snaps()[0].screen, 80, 17, 1, "  1"));
     EXPECT_TRUE(textis(snaps()[0].screen, 80, 27, 1, "  3"));
     EXPECT_TRUE(textis(snaps()[0].screen, 80, 37, 1, " 12"));
     EXPECT_TRUE(textis(snaps()[1].screen, 80, 27, 1, "  0"));
     EXPECT_EQ(snaps()[1].screen[61 * 320 + 36], 3); // the view is not shown again
+    EXPECT_EQ(snaps()[2].screen[61 * 320 + 36], 3); // nor by an arrow held at its limit
     for (int i = 1; i <= 80; i++) EXPECT_TRUE(ans[i] == 0 && ad[i] == 0) << i;
     EXPECT_EQ(ans[0], 7); // entry 0 is never edited
 }
