@@ -11,7 +11,7 @@
                                        present slot K (P its first pixel)
   screen.py text DUMP X Y C TEXT       1 when TEXT is written at (X, Y) in
                                        colour C in the 8 x 8 font, else 0
-  screen.py makebank OUT PAL K=SPEC... a bank with the palette file PAL:
+  screen.py makebank OUT PAL K=LOOK... a bank with the palette file PAL:
                                        slot K holds WxH:C (one colour C),
                                        WxH:dot (pixel (0, 0) colour 15),
                                        ball:F (frame F of a 32 x 32 ball),
@@ -94,9 +94,9 @@ def text(vram, x, y, c, t):
     return 1
 
 
-def sprite(spec):
-    if spec.startswith("ball:"):
-        f = int(spec[5:])
+def sprite(look):
+    if look.startswith("ball:"):
+        f = int(look[5:])
         w = h = 32
         cx, cy = 16 + 9 * math.cos(f * math.pi / 4), 16 + 9 * math.sin(f * math.pi / 4)
         px = bytearray()
@@ -105,22 +105,22 @@ def sprite(spec):
                 d = math.hypot(x - cx, y - cy)
                 px.append(0 if d > 7 else 44 if d > 5 else 46 if d > 2 else 15)
         return w, h, bytes(px)
-    if spec in ("cross", "crossout"):
-        wide = 1 if spec == "cross" else 2
+    if look in ("cross", "crossout"):
+        wide = 1 if look == "cross" else 2
         return 16, 16, bytes(15 if min(abs(x - 7), abs(y - 7)) < wide and max(abs(x - 7), abs(y - 7)) < 6 + wide else 0
                              for y in range(16) for x in range(16))
-    size, _, fill = spec.partition(":")
+    size, _, fill = look.partition(":")
     w, h = (int(v) for v in size.split("x"))
     if fill == "dot":
         return w, h, bytes([15]) + bytes(w * h - 1)
     return w, h, bytes([int(fill or 0)]) * (w * h)
 
 
-def makebank(out, pal, specs):
+def makebank(out, pal, looks):
     slots = {}
-    for s in specs:
-        k, _, spec = s.partition("=")
-        slots[int(k)] = sprite(spec)
+    for s in looks:
+        k, _, look = s.partition("=")
+        slots[int(k)] = sprite(look)
     last = max(slots) if slots else 2000
     data = struct.pack("<H", 4) + b" Sprite File " + open(pal, "rb").read()[:768] + struct.pack("<h", last)
     for k in range(last + 1):

@@ -66,7 +66,7 @@ bank() { python3 "$S/tests/editor/screen.py" bank "$1" | paste -sd';'; }
 hex() { od -An -tx1 -v "$1" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 # 1 when a dump shows TEXT at (X, Y) in colour C: txt DUMP X Y C TEXT.
 txt() { python3 "$S/tests/editor/screen.py" text "$1" "$2" "$3" "$4" "$5"; }
-# A bank file with the editor's palette: makebank FILE K=SPEC ... (screen.py).
+# A bank file with the editor's palette: makebank FILE K=LOOK ... (screen.py).
 makebank() { local f=$1; shift; python3 "$S/tests/editor/screen.py" makebank "$f" default.pal "$@"; }
 # Script lines that load the bank FILE, and that choose FILE in a file
 # selector already open.
