@@ -13,20 +13,18 @@ secs=${2:-5}
 qspr_scratch
 start_qspr || exit 1
 wait_main || { echo "no main screen"; exit 1; }
-hz=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$qpid/stat"; }
 now() { date +%s.%N; }
 at 310 123
 xdotool mousedown 3
-t0=$(now); c0=$(cpu)
+t0=$(now); c0=$(cputicks)
 for _ in $(seq 1200); do # at most 10 minutes; a look every half second
     sleep 0.5
     shot held.png
     [ "$(rgb held.png 252 133)" = "255,255,255" ] && break
 done
-t1=$(now); c1=$(cpu)
+t1=$(now); c1=$(cputicks)
 sleep "$secs"
-c2=$(cpu)
+c2=$(cputicks)
 xdotool mouseup 3
 awk -v t="$(echo "$t1 - $t0" | bc)" -v c=$((c1 - c0)) -v d=$((c2 - c1)) -v hz="$hz" -v s="$secs" 'BEGIN {
     printf "crossing the bank (slots 0 to 2000): %.1f s, %.0f slots a second, CPU %.0f %% of one core\n", t, 2000 / t, 100 * c / hz / t

@@ -13,9 +13,8 @@ start_qspr || exit 1
 wait_main || { echo "no main screen"; exit 1; }
 at 60 60
 sleep 1
-hz=$(getconf CLK_TCK)
-t0=$(awk '{print $14 + $15}' "/proc/$qpid/stat")
+t0=$(cputicks)
 sleep "$secs"
-t1=$(awk '{print $14 + $15}' "/proc/$qpid/stat")
+t1=$(cputicks)
 awk -v d=$((t1 - t0)) -v hz="$hz" -v s="$secs" \
     'BEGIN { printf "idle CPU: %d ticks of 1/%d s in %d s = %.2f %% of one core\n", d, hz, s, 100 * d / hz / s }'

@@ -10,9 +10,7 @@ B=$(cd "${1:-build}" && pwd)
 qspr_scratch
 start_qspr || exit 1
 wait_main
-hz=$(getconf CLK_TCK)
-cpu() { awk '{print $14 + $15}' "/proc/$qpid/stat"; }
-measure() { sleep 1; c0=$(cpu); sleep 5; c1=$(cpu); awk -v d=$((c1 - c0)) -v hz=$hz -v n="$1" 'BEGIN { printf "%s: %.1f %% of one core\n", n, 100 * d / hz / 5 }'; }
+measure() { sleep 1; c0=$(cputicks); sleep 5; c1=$(cputicks); awk -v d=$((c1 - c0)) -v hz=$hz -v n="$1" 'BEGIN { printf "%s: %.1f %% of one core\n", n, 100 * d / hz / 5 }'; }
 at 200 32; xdotool click 3; at 160 120; measure "spray options open"
 at 160 148; xdotool click 1; sleep 0.5
 at 40 40; xdotool click 1; sleep 0.3   # a spot of spray so that the buffer has pixels
