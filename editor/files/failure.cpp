@@ -14,7 +14,7 @@ const char *unreadable(const char *name)
     if (!f) return strerror(errno);
     errno = 0;
     getc(f);
-    int err = ferror(f) ? (errno ? errno : EIO) : 0; // a folder opens but cannot be read
+    int err = ferror(f) ? (errno ? errno : EIO) : 0; // a read error (a folder is refused when opened)
     fclose(f);
     return err ? strerror(err) : nullptr;
 }

@@ -6,7 +6,6 @@
 
 #include "sprite.h"
 #include "files/failure.h"
-#include "files/fileutil.h"
 #include "shell/widgets.h"
 #include "platform.h"
 

@@ -5,7 +5,6 @@
 #include "sprite.h"
 #include "shell/loop.h"
 #include "shell/widgets.h"
-#include "platform.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -211,11 +211,7 @@ void loadpics(int mode)
         if (mode == 1) newsprite();
     }
     // the screen saved by a load, not an older one from before the menu
-    if (saved) {
-        moff();
-        uncoverscreen();
-        mon();
-    }
+    if (saved) covered(0);
 }
 
 static int savepicture(int entry, const char *name, block picture)
@@ -233,9 +229,7 @@ static int savepicture(int entry, const char *name, block picture)
 // an empty slot writes nothing.
 static void saveentry(int mode, int i)
 {
-    moff();
-    coverscreen();
-    mon();
+    covered(1);
     char *name = choosepicture(savefiles[i][0], savefiles[i][1]);
     if (!name) return;
     block picture = mode == 0 ? clipboard : sprites[snum];
@@ -264,11 +258,7 @@ void savepics(int mode)
         noclick();
         if (cancelhit()) result = -2;
     }
-    if (saved) {
-        moff();
-        uncoverscreen();
-        mon();
-    }
+    if (saved) covered(0);
 }
 
 void loadsavepic(void)
