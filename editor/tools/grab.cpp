@@ -169,9 +169,7 @@ void putspr(void)
         mon();
     } while (!(pbut & 2));
     if (own) qfreeblock(image);
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }
 
 void qputlast(void)
@@ -217,7 +215,5 @@ void resizespr(int mode)
     }
     qfreeblock(image);
     qcopyscreen(0, 0, 319, 199, nullptr, 0, 0, clipboard);
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }

@@ -276,9 +276,7 @@ static void palettefile(int save)
         }
         free(name);
     }
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
     noclick();
 }
 
@@ -416,7 +414,5 @@ void remap_sprites(void)
         }
         free(name);
     }
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }
