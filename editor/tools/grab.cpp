@@ -7,6 +7,7 @@
 #include "shell/loop.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
+#include "tools/trim.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -113,9 +114,8 @@ void getspr(void)
             sx = sy = 1;
             rx = (int16_t)(x2 - x1 + 1);
             ry = (int16_t)(y2 - y1 + 1);
-        } else if (got) { // the old sprite goes only once the new one exists
-            qfreeblock(sprites[snum]);
-            sprites[snum] = got;
+        } else { // the old sprite goes only once the new one exists
+            storeslot(snum, got);
             got = nullptr;
         }
         lastgetx = (int16_t)x1;
