@@ -38,10 +38,7 @@ void restorerect(int x1, int y1, int x2, int y2)
 static void drawbox(int x1, int y1, int x2, int y2, int colour)
 {
     qsetcolor(colour);
-    qline(x1, y1, x2, y1);
-    qline(x1, y1, x1, y2);
-    qline(x2, y1, x2, y2);
-    qline(x1, y2, x2, y2);
+    qrectangle(x1, y1, x2, y2);
 }
 
 static void restorebox(int x1, int y1, int x2, int y2)
