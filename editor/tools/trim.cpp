@@ -34,7 +34,7 @@ static int columncount(int x)
 
 // The slot's sprite alone on the preview; the window's far corner at its
 // size.
-static block onpreview(int k)
+static void onpreview(int k)
 {
     block b = sprites[k];
     rx = (int16_t)qgetblockwidth(b);
@@ -43,7 +43,6 @@ static block onpreview(int k)
     qsetcolor(0);
     qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
     qputblock(PX, PY, b, 0);
-    return b;
 }
 
 void storeslot(int k, block b)
