@@ -103,14 +103,9 @@ void shrinkspr(int k)
     }
     while (columncount(c0) == 0) c0++;
     storeslot(k, qnewblock(PX + c0, PY + r0, PX - 1 + rx, PY - 1 + ry));
-    erasecross();
-    qsetcolor(0);
-    qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
-    qputblock(PX, PY, sprites[k], 0);
+    onpreview(k);
     getfromscreen();
     sx = sy = 1;
-    rx = (int16_t)qgetblockwidth(sprites[k]);
-    ry = (int16_t)qgetblockheight(sprites[k]);
 }
 
 // Slot k holds a sprite that trim and shrink can take.
