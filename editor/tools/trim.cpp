@@ -69,8 +69,7 @@ void trimspr(int k)
         return;
     }
     onpreview(k);
-    for (int x = 0; x < 64; x++)
-        for (int y = 0; y < 64; y++) spr[x][y] = x < rx && y < ry ? (unsigned char)qgetpixel(PX + x, PY + y) : 0;
+    getfromscreen(); // the cleared preview holds 0 around the sprite
     int last = ry;
     while (last > 0 && rowcount(last - 1) == 0) last--;
     if (last == 0) {
