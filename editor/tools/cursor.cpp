@@ -61,9 +61,7 @@ static void savecursor(const uint16_t words[32])
         if (savebytes(name, text, (size_t)n) != 0) showfailure("Save failed", whyfailed());
         free(name);
     }
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }
 
 void mouseshapemenu(void)

@@ -7,6 +7,7 @@
 #include "shell/loop.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
+#include "tools/trim.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -37,10 +38,7 @@ void restorerect(int x1, int y1, int x2, int y2)
 static void drawbox(int x1, int y1, int x2, int y2, int colour)
 {
     qsetcolor(colour);
-    qline(x1, y1, x2, y1);
-    qline(x1, y1, x1, y2);
-    qline(x2, y1, x2, y2);
-    qline(x1, y2, x2, y2);
+    qrectangle(x1, y1, x2, y2);
 }
 
 static void restorebox(int x1, int y1, int x2, int y2)
@@ -113,9 +111,8 @@ void getspr(void)
             sx = sy = 1;
             rx = (int16_t)(x2 - x1 + 1);
             ry = (int16_t)(y2 - y1 + 1);
-        } else if (got) { // the old sprite goes only once the new one exists
-            qfreeblock(sprites[snum]);
-            sprites[snum] = got;
+        } else { // the old sprite goes only once the new one exists
+            storeslot(snum, got);
             got = nullptr;
         }
         lastgetx = (int16_t)x1;
@@ -169,9 +166,7 @@ void putspr(void)
         mon();
     } while (!(pbut & 2));
     if (own) qfreeblock(image);
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }
 
 void qputlast(void)
@@ -217,7 +212,5 @@ void resizespr(int mode)
     }
     qfreeblock(image);
     qcopyscreen(0, 0, 319, 199, nullptr, 0, 0, clipboard);
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }

@@ -4,7 +4,6 @@
 // out those outside the window.
 #include "tools/lines.h"
 
-#include "sprite.h"
 #include "shell/view.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 // of entries, the question asked after a picture with its own palette, the
 // remap of the whole bank to a palette file, and the pick tool.
 #include "tools/palette.h"
+#include "tools/shapes.h"
 #include "files/failure.h"
 #include "sprite.h"
 #include "layout.h"
@@ -32,7 +33,7 @@ void interfacecolours(int white)
 // colour of the button.  px and py count from the grid's corner.
 void which(void)
 {
-    int x = std::max(px / (int)mag, 0), y = std::max(py / (int)mag, 0);
+    int x = gridcell(px), y = gridcell(py);
     uint8_t c = spr[std::min(sx - 1 + x, 63)][std::min(sy - 1 + y, 63)];
     if (pbut == 1) col = c;
     else col2 = c;
@@ -276,9 +277,7 @@ static void palettefile(int save)
         }
         free(name);
     }
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
     noclick();
 }
 
@@ -416,7 +415,5 @@ void remap_sprites(void)
         }
         free(name);
     }
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
 }

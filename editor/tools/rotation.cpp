@@ -297,8 +297,6 @@ void rotatefreehand(void)
     qfreeblock(texture);
     qfreeblock(work);
     noclick();
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
     msetbounds(0, 0, 319, 199);
 }

@@ -109,9 +109,7 @@ static void typeonpicture(void)
         qcopyscreen(0, 0, 319, 199, nullptr, 0, 0, clipboard);
         mon();
     }
-    moff();
-    uncoverscreen();
-    mon();
+    covered(0);
     redraws();
 }
 

@@ -34,7 +34,7 @@ static int columncount(int x)
 
 // The slot's sprite alone on the preview; the window's far corner at its
 // size.
-static block onpreview(int k)
+static void onpreview(int k)
 {
     block b = sprites[k];
     rx = (int16_t)qgetblockwidth(b);
@@ -43,7 +43,6 @@ static block onpreview(int k)
     qsetcolor(0);
     qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
     qputblock(PX, PY, b, 0);
-    return b;
 }
 
 void storeslot(int k, block b)
@@ -70,8 +69,7 @@ void trimspr(int k)
         return;
     }
     onpreview(k);
-    for (int x = 0; x < 64; x++)
-        for (int y = 0; y < 64; y++) spr[x][y] = x < rx && y < ry ? (unsigned char)qgetpixel(PX + x, PY + y) : 0;
+    getfromscreen(); // the cleared preview holds 0 around the sprite
     int last = ry;
     while (last > 0 && rowcount(last - 1) == 0) last--;
     if (last == 0) {
@@ -104,14 +102,9 @@ void shrinkspr(int k)
     }
     while (columncount(c0) == 0) c0++;
     storeslot(k, qnewblock(PX + c0, PY + r0, PX - 1 + rx, PY - 1 + ry));
-    erasecross();
-    qsetcolor(0);
-    qbar(PREVIEW.x1, PREVIEW.y1, PREVIEW.x2, PREVIEW.y2);
-    qputblock(PX, PY, sprites[k], 0);
+    onpreview(k);
     getfromscreen();
     sx = sy = 1;
-    rx = (int16_t)qgetblockwidth(sprites[k]);
-    ry = (int16_t)qgetblockheight(sprites[k]);
 }
 
 // Slot k holds a sprite that trim and shrink can take.
