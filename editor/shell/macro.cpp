@@ -11,8 +11,6 @@
 #include "files/fileutil.h"
 #include "shell/bank.h"
 #include "shell/screen.h"
-#include "shell/slots.h"
-#include "shell/view.h"
 #include "shell/widgets.h"
 #include "platform.h"
 
