@@ -11,8 +11,6 @@
 #include "files/fileutil.h"
 #include "shell/bank.h"
 #include "shell/screen.h"
-#include "shell/slots.h"
-#include "shell/view.h"
 #include "shell/widgets.h"
 #include "platform.h"
 
@@ -26,14 +24,19 @@ int16_t lastb;
 int16_t macrorepeat = 1;
 static FILE *macrofile;
 
+// The working file's name in the start-up folder: 0, or -1 with errno set
+// when it does not fit.
+static int workname(char *out, int size)
+{
+    if (homefile("sprmacro.tmp", out, size) == 0) return 0;
+    errno = ENAMETOOLONG;
+    return -1;
+}
+
 static FILE *openworking(const char *mode)
 {
     char name[4200];
-    if (homefile("sprmacro.tmp", name, sizeof name) != 0) {
-        errno = ENAMETOOLONG;
-        return nullptr;
-    }
-    return fopen(name, mode);
+    return workname(name, sizeof name) == 0 ? fopen(name, mode) : nullptr;
 }
 
 // A failure of the working file, over the screen, which is then restored.
@@ -226,9 +229,8 @@ static void macrofile_copy(int save)
     char *name = qfilesel("smc", save ? "Save a macro file" : "Load a macro file", 60, 10, background);
     if (name) {
         char work[4200];
-        int bad = homefile("sprmacro.tmp", work, sizeof work) != 0;
-        if (bad) errno = ENAMETOOLONG;
-        else bad = save ? copyfile(work, name) : copyfile(name, work);
+        int bad = workname(work, sizeof work) != 0;
+        if (!bad) bad = save ? copyfile(work, name) : copyfile(name, work);
         if (bad && save) showfailure("Save failed", whyfailed());
         free(name);
     }

@@ -44,7 +44,6 @@ enum {
     P_FRAME = 1 << 7,     // the window frame is drawn
     P_STRIP = 1 << 8,     // the slot strip is redrawn
     P_SIZES = 1 << 9,     // frame, grid, and the window's size beside the grid
-    P_ABSENT = 1 << 10,   // not in this build: the press only selects the button
 };
 
 // One row a button: what it leaves in tool ('S' its own id, 'R' the tool
@@ -237,10 +236,9 @@ static void press(int id, int c, int r)
     }
     if (tool != prev) beep(550, 5);
     const panelrule &rule = rules[tool];
-    unsigned steps = rule.steps & P_ABSENT ? 0 : rule.steps;
-    before(steps);
+    before(rule.steps);
     runtool();
-    after(steps);
+    after(rule.steps);
     if (rule.after == 'R') tool = (int16_t)prev;
     noclick();
     drawtoolmark(253);

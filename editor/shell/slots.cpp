@@ -9,7 +9,6 @@
 #include "shell/screen.h"
 #include "shell/view.h"
 #include "shell/widgets.h"
-#include "platform.h"
 
 #include <algorithm>
 #include <cstdio>

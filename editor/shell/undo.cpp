@@ -6,7 +6,6 @@
 #include "sprite.h"
 #include "layout.h"
 #include "shell/view.h"
-#include "qmx5.h"
 
 block undo;
 

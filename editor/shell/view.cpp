@@ -5,7 +5,6 @@
 #include "sprite.h"
 #include "layout.h"
 #include "shell/loop.h"
-#include "platform.h"
 
 #include <algorithm>
 
