@@ -41,10 +41,7 @@ void drawcross(void)
 {
     int x1 = pvx(sx - 1), y1 = pvy(sy - 1), x2 = pvx(rx - 1), y2 = pvy(ry - 1);
     qsetcolor(253);
-    qline(x1, y1, x2, y1);
-    qline(x1, y1, x1, y2);
-    qline(x2, y1, x2, y2);
-    qline(x1, y2, x2, y2);
+    qrectangle(x1, y1, x2, y2);
 }
 
 // The window size as text beside the grid.
