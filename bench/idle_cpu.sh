@@ -8,9 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 B=$(cd "${1:-build}" && pwd)
 secs=${2:-10}
 . "$root/tests/scripts/qsprwin.inc"
-qspr_scratch
-start_qspr || exit 1
-wait_main || { echo "no main screen"; exit 1; }
+bench_main
 at 60 60
 sleep 1
 t0=$(cputicks)

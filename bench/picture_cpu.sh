@@ -10,9 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 B=$(cd "${1:-build}" && pwd)
 secs=${2:-5}
 . "$root/tests/scripts/qsprwin.inc"
-qspr_scratch
-start_qspr || exit 1
-wait_main || { echo "no main screen"; exit 1; }
+bench_main
 click() { at "$1" "$2"; xdotool click "${3:-1}"; sleep 0.5; }
 measure() {
     sleep 1

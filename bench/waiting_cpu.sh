@@ -7,9 +7,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 B=$(cd "${1:-build}" && pwd)
 . "$root/tests/scripts/qsprwin.inc"
-qspr_scratch
-start_qspr || exit 1
-wait_main
+bench_main
 measure() { sleep 1; c0=$(cputicks); sleep 5; c1=$(cputicks); awk -v d=$((c1 - c0)) -v hz=$hz -v n="$1" 'BEGIN { printf "%s: %.1f %% of one core\n", n, 100 * d / hz / 5 }'; }
 at 200 32; xdotool click 3; at 160 120; measure "spray options open"
 at 160 148; xdotool click 1; sleep 0.5
